@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QWidget>
+
+class QLabel;
+class QTimer;
+
+namespace tavrino {
+
+// The splash: a borderless window filled by the title picture. After 2000 ms it goes
+// and reports elapsed() once; the user cannot close it.
+class Form6 final : public QWidget {
+  Q_OBJECT
+
+ public:
+  explicit Form6(QWidget* parent = nullptr);
+
+ signals:
+  void elapsed();
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  void unload();
+
+  QLabel* Image1 = nullptr;
+  QTimer* Timer1 = nullptr;
+  bool unloading_ = false;
+};
+
+}  // namespace tavrino

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include "platform/message_boxes.h"
+
+namespace tavrino {
+
+// A short fact: OK only, no icon, its lines joined by a carriage return alone.
+void annaiBox(MessageBoxes& boxes, const QString& title, const QStringList& lines);
+
+}  // namespace tavrino

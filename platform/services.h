@@ -1,0 +1,16 @@
+#pragma once
+
+#include "platform/message_boxes.h"
+#include "platform/printer.h"
+#include "platform/settings_store.h"
+
+namespace tavrino {
+
+// The platform services a window uses; the program passes the real ones, tests doubles.
+struct Services {
+  MessageBoxes& boxes;
+  SettingsStore& settings;
+  Printer& printer;
+};
+
+}  // namespace tavrino
