@@ -13,6 +13,8 @@
 #include <QTime>
 #include <QTimer>
 
+#include "app/form5.h"
+#include "app/form8.h"
 #include "app/pictures.h"
 #include "app/route_command.h"
 #include "common/ic_list.h"
@@ -235,11 +237,32 @@ void tavrino::showTime() {
   tokei->adjustSize();
 }
 
-void tavrino::printSheet() {}
+void tavrino::printSheet() {
+  if (!sheet_) sheet_ = new Form8(this);
+  sheet_->setValues(list1->currentText(), list2->currentText(), list3->currentText(),
+                    Text2->text(), Text3->text(), Text4->text());
+  if (!services_.printer.printWidget(*sheet_))
+    services_.boxes.show(QStringLiteral("フォームの印刷ができません。"), kStylePlain, {});
+}
 
-void tavrino::showUsage() {}
+void tavrino::showUsage() {
+  annaiBox(services_.boxes, QStringLiteral("使い方"),
+           {
+               QStringLiteral("１ メニューバーより高速道路を選んでください"),
+               QStringLiteral("２ 上方の2つのコンボボックスより出発点､到着点をドロップダウンメニュー"
+                              "で選択して下さい｡ "),
+               QStringLiteral("３ 平均時速を半角数字で入力するか 速度を選択して 実行 "
+                              "をクリックしてください。"),
+               QStringLiteral("４ ＩＣ選択中に、マップを開くと各インターが赤でマークされます"),
+               QStringLiteral("５ ＳＡ、ＰＡ情報は１で選択した高速道路の情報が表示されます（選択しない"
+                              "と表示されません）"),
+           });
+}
 
-void tavrino::showAbout() {}
+void tavrino::showAbout() {
+  form5 about(this);
+  about.exec();
+}
 
 void tavrino::closeEvent(QCloseEvent* event) {
   SavePosition(*this, services_.settings, kSection);

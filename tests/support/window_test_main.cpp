@@ -1,4 +1,4 @@
-#include "support/ui_test_main.h"
+#include "support/window_test_main.h"
 
 #include <QApplication>
 #include <QSettings>

@@ -1,0 +1,52 @@
+#include "app/form5.h"
+
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+
+#include "app/pictures.h"
+#include "platform/fonts.h"
+#include "platform/geometry.h"
+
+namespace tavrino {
+
+form5::form5(QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::MSWindowsFixedSizeDialogHint) {
+  setObjectName(QStringLiteral("form5"));
+  setWindowTitle(QStringLiteral("Tavrino中央東名編"));
+  setModal(true);
+  setFixedSize(clientSize(4440, 3828));
+  setPalette(QPalette(QColor(0xC0, 0xC0, 0xC0)));
+  setAutoFillBackground(true);
+  // Its designed place, every time.
+  move(twipsPoint(2400, 1836));
+
+  auto* image = new QLabel(this);
+  image->setObjectName(QStringLiteral("Image1"));
+  image->setGeometry(twipsRect(0, 0, 4452, 2532));
+  image->setScaledContents(true);
+  image->setPixmap(pictures::titlePicture());
+
+  auto* label = new QLabel(QStringLiteral("通行料金は1995年4月現在"), this);
+  label->setObjectName(QStringLiteral("Label1"));
+  label->setGeometry(twipsRect(1200, 3480, 2412, 252));
+  label->setFont(msPGothic(9));
+
+  auto* ok = new QPushButton(QStringLiteral("OK"), this);
+  ok->setObjectName(QStringLiteral("Command1"));
+  ok->setGeometry(twipsRect(3480, 3000, 855, 375));
+  ok->setDefault(true);
+  connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+}
+
+// Neither the close box nor Escape closes it: only "OK" does.
+void form5::closeEvent(QCloseEvent* event) { event->ignore(); }
+
+void form5::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_Escape) return event->accept();
+  QDialog::keyPressEvent(event);
+}
+
+}  // namespace tavrino
