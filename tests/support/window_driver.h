@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QAction>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <memory>
+
+#include "app/tavrino.h"
+#include "support/fakes.h"
+
+namespace tavrino::test {
+
+// The main window over test doubles, driven the way a user drives it.
+class MainWindowDriver {
+ public:
+  MainWindowDriver() : window(std::make_unique<tavrino>(fakes.services)) {}
+
+  template <typename T>
+  T* control(const char* name) const {
+    T* found = window->findChild<T*>(QString::fromLatin1(name));
+    if (!found) qFatal("no control %s", name);
+    return found;
+  }
+  QComboBox* list(const char* name) const { return control<QComboBox>(name); }
+  QLineEdit* box(const char* name) const { return control<QLineEdit>(name); }
+  QAction* action(const char* name) const { return control<QAction>(name); }
+
+  void chooseChuo() const { control<QRadioButton>("SSOption1")->click(); }
+  void chooseTomei() const { control<QRadioButton>("SSOption2")->click(); }
+  // A pick in a drop-down list, as the user makes it.
+  void pick(const char* listName, const QString& text) const {
+    QComboBox* combo = list(listName);
+    const int index = combo->findText(text, Qt::MatchExactly);
+    if (index < 0) qFatal("no item %s", qUtf8Printable(text));
+    combo->setCurrentIndex(index);
+    emit combo->activated(index);
+  }
+  void typeSpeed(const QString& text) const { list("list3")->setEditText(text); }
+  void run() const { control<QPushButton>("SSCommand1")->click(); }
+  QString text(const char* name) const { return box(name)->text(); }
+
+  FakeServices fakes;
+  std::unique_ptr<tavrino> window;
+};
+
+}  // namespace tavrino::test
