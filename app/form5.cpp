@@ -17,7 +17,6 @@ form5::form5(QWidget* parent)
   setObjectName(QStringLiteral("form5"));
   setWindowTitle(QStringLiteral("Tavrino中央東名編"));
   setModal(true);
-  setFixedSize(clientSize(4440, 3828));
   setPalette(QPalette(QColor(0xC0, 0xC0, 0xC0)));
   setAutoFillBackground(true);
   // Its designed place, every time.
@@ -39,6 +38,7 @@ form5::form5(QWidget* parent)
   ok->setGeometry(twipsRect(3480, 3000, 855, 375));
   ok->setDefault(true);
   connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+  setFixedSize(clientSizeHolding(clientSize(4440, 3828), childrenRect()));
 }
 
 // Neither the close box nor Escape closes it: only "OK" does.

@@ -50,7 +50,7 @@ QPushButton* pictureButton(QWidget* parent, const char* name, const QPixmap& pic
   auto* button = named(new QPushButton(parent), name);
   button->setGeometry(place);
   button->setIcon(QIcon(picture));
-  button->setIconSize(picture.size());
+  button->setIconSize(picture.size().boundedTo(place.size() - QSize(4, 4)));
   button->setFocusPolicy(Qt::TabFocus);
   return button;
 }
@@ -59,7 +59,7 @@ QLineEdit* resultBox(QWidget* parent, const char* name, QRect place, Qt::Alignme
   auto* box = named(new QLineEdit(parent), name);
   box->setGeometry(place);
   box->setAlignment(alignment | Qt::AlignVCenter);
-  box->setFont(msPGothic(kBodyPoints));
+  box->setFont(msPGothic(9.75));
   return box;
 }
 
@@ -92,10 +92,11 @@ tavrino::tavrino(Services& services, QWidget* parent)
   setAutoFillBackground(true);
 
   auto* client = new QWidget(this);
-  client->setFixedSize(clientSize(7836, 5208, true));
-  setCentralWidget(client);
+  client->resize(clientSize(7836, 5208, true));
   buildToolbar(client);
   buildBody(client);
+  client->setFixedSize(clientSizeHolding(client->size(), client->childrenRect()));
+  setCentralWidget(client);
   buildMenus();
   layout()->setSizeConstraint(QLayout::SetFixedSize);
 
@@ -127,6 +128,12 @@ void tavrino::buildToolbar(QWidget* client) {
   SSOption1->setGeometry(twipsRect(240, 240, 1335, 255));
   SSOption2 = named(new QRadioButton(QStringLiteral("東名高速道路"), Frame1), "SSOption2");
   SSOption2->setGeometry(twipsRect(1800, 240, 1335, 255));
+  Frame1->setFont(msPGothic(9));
+  for (QRadioButton* option : {SSOption1, SSOption2}) {
+    option->setFont(msPGothic(9));
+    // Wider faces than the designed one must not cut the caption.
+    option->resize(option->size().expandedTo(option->sizeHint()));
+  }
   connect(SSOption1, &QRadioButton::clicked, this, [this] { chooseRoad(true); });
   connect(SSOption2, &QRadioButton::clicked, this, [this] { chooseRoad(false); });
 

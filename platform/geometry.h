@@ -32,4 +32,10 @@ inline QSize clientSize(int outerWidth, int outerHeight, bool hasMenu = false) {
           px(outerHeight) - 2 * kFrameBorder - kFrameCaption - (hasMenu ? kFrameMenu : 0)};
 }
 
+// The same, grown where a control placed near the edge would be cut by a frame that is
+// larger than the typical one.
+inline QSize clientSizeHolding(const QSize& designed, const QRect& controls) {
+  return designed.expandedTo(QSize(controls.right() + 2, controls.bottom() + 2));
+}
+
 }  // namespace tavrino
