@@ -32,9 +32,11 @@ Form6::Form6(QWidget* parent)
 }
 
 void Form6::unload() {
+  // The main window opens before the splash goes, so the program never stands without
+  // a window and quits.
+  emit elapsed();
   unloading_ = true;
   close();
-  emit elapsed();
 }
 
 void Form6::closeEvent(QCloseEvent* event) {
