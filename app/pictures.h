@@ -14,7 +14,7 @@ QPixmap paMark();
 QPixmap printer();
 QPixmap japanMap();
 QPixmap telephone();
-QPixmap blackArrow();    // 26 x 26: black arrow to the right
-QIcon carIcon();         // a blue car seen from the front
+QPixmap blackArrow();  // 26 x 26: black arrow to the right
+QIcon carIcon();       // a blue car seen from the front
 
 }  // namespace tavrino::pictures

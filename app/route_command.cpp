@@ -48,8 +48,7 @@ void runRouteCommand(const RouteControls& controls, MessageBoxes& boxes) {
     boxes.show(QStringLiteral("高井戸I.Cから中央自動車道（八王子方面）へは入れません"),
                kStyleExclamation, kTitleCaution);
   if (controls.list1.currentText() == controls.list2.currentText())
-    boxes.show(QStringLiteral("違う場所を選んでください"), kStyleCritical,
-               QStringLiteral("警告"));
+    boxes.show(QStringLiteral("違う場所を選んでください"), kStyleCritical, QStringLiteral("警告"));
 
   // 小牧 ends both lists: its Chuo test runs the Tomei row and its Tomei test, the last
   // step, the Chuo row. Their destinations do not overlap.

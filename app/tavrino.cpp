@@ -45,8 +45,7 @@ QLabel* label(QWidget* parent, const char* name, const QString& text, QRect plac
   return l;
 }
 
-QPushButton* pictureButton(QWidget* parent, const char* name, const QPixmap& picture,
-                           QRect place) {
+QPushButton* pictureButton(QWidget* parent, const char* name, const QPixmap& picture, QRect place) {
   auto* button = named(new QPushButton(parent), name);
   button->setGeometry(place);
   button->setIcon(QIcon(picture));
@@ -81,8 +80,7 @@ void fill(QComboBox* list, const std::array<std::string_view, N>& items) {
 
 }  // namespace
 
-tavrino::tavrino(Services& services, QWidget* parent)
-    : QMainWindow(parent), services_(services) {
+tavrino::tavrino(Services& services, QWidget* parent) : QMainWindow(parent), services_(services) {
   setObjectName(QStringLiteral("tavrino"));
   setWindowTitle(QStringLiteral("Tavrino"));
   setWindowIcon(pictures::carIcon());
@@ -114,12 +112,18 @@ void tavrino::buildToolbar(QWidget* client) {
   Picture2 = named(new QWidget(client), "Picture2");
   Picture2->setGeometry(0, 0, client->width(), px(735));
 
-  SSCommand3 = pictureButton(Picture2, "SSCommand3", pictures::rucksack(), twipsRect(120, 120, 375, 375));
-  SSCommand4 = pictureButton(Picture2, "SSCommand4", pictures::saMark(), twipsRect(600, 120, 375, 375));
-  SSCommand5 = pictureButton(Picture2, "SSCommand5", pictures::paMark(), twipsRect(960, 120, 375, 375));
-  SSCommand6 = pictureButton(Picture2, "SSCommand6", pictures::printer(), twipsRect(1440, 120, 375, 375));
-  SSCommand7 = pictureButton(Picture2, "SSCommand7", pictures::japanMap(), twipsRect(1920, 120, 372, 372));
-  SSCommand8 = pictureButton(Picture2, "SSCommand8", pictures::telephone(), twipsRect(2400, 120, 372, 372));
+  SSCommand3 =
+      pictureButton(Picture2, "SSCommand3", pictures::rucksack(), twipsRect(120, 120, 375, 375));
+  SSCommand4 =
+      pictureButton(Picture2, "SSCommand4", pictures::saMark(), twipsRect(600, 120, 375, 375));
+  SSCommand5 =
+      pictureButton(Picture2, "SSCommand5", pictures::paMark(), twipsRect(960, 120, 375, 375));
+  SSCommand6 =
+      pictureButton(Picture2, "SSCommand6", pictures::printer(), twipsRect(1440, 120, 375, 375));
+  SSCommand7 =
+      pictureButton(Picture2, "SSCommand7", pictures::japanMap(), twipsRect(1920, 120, 372, 372));
+  SSCommand8 =
+      pictureButton(Picture2, "SSCommand8", pictures::telephone(), twipsRect(2400, 120, 372, 372));
   connect(SSCommand6, &QPushButton::clicked, this, &tavrino::printSheet);
 
   Frame1 = named(new QGroupBox(QStringLiteral("Tavrino"), Picture2), "Frame1");
@@ -246,24 +250,25 @@ void tavrino::showTime() {
 
 void tavrino::printSheet() {
   if (!sheet_) sheet_ = new Form8(this);
-  sheet_->setValues(list1->currentText(), list2->currentText(), list3->currentText(),
-                    Text2->text(), Text3->text(), Text4->text());
+  sheet_->setValues(list1->currentText(), list2->currentText(), list3->currentText(), Text2->text(),
+                    Text3->text(), Text4->text());
   if (!services_.printer.printWidget(*sheet_))
     services_.boxes.show(QStringLiteral("フォームの印刷ができません。"), kStylePlain, {});
 }
 
 void tavrino::showUsage() {
-  annaiBox(services_.boxes, QStringLiteral("使い方"),
-           {
-               QStringLiteral("１ メニューバーより高速道路を選んでください"),
-               QStringLiteral("２ 上方の2つのコンボボックスより出発点､到着点をドロップダウンメニュー"
-                              "で選択して下さい｡ "),
-               QStringLiteral("３ 平均時速を半角数字で入力するか 速度を選択して 実行 "
-                              "をクリックしてください。"),
-               QStringLiteral("４ ＩＣ選択中に、マップを開くと各インターが赤でマークされます"),
-               QStringLiteral("５ ＳＡ、ＰＡ情報は１で選択した高速道路の情報が表示されます（選択しない"
-                              "と表示されません）"),
-           });
+  annaiBox(
+      services_.boxes, QStringLiteral("使い方"),
+      {
+          QStringLiteral("１ メニューバーより高速道路を選んでください"),
+          QStringLiteral("２ 上方の2つのコンボボックスより出発点､到着点をドロップダウンメニュー"
+                         "で選択して下さい｡ "),
+          QStringLiteral("３ 平均時速を半角数字で入力するか 速度を選択して 実行 "
+                         "をクリックしてください。"),
+          QStringLiteral("４ ＩＣ選択中に、マップを開くと各インターが赤でマークされます"),
+          QStringLiteral("５ ＳＡ、ＰＡ情報は１で選択した高速道路の情報が表示されます（選択しない"
+                         "と表示されません）"),
+      });
 }
 
 void tavrino::showAbout() {

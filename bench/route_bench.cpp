@@ -39,9 +39,9 @@ void BM_FindAndJikanText(benchmark::State& state) {
     }
   }
   state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(queries.size()));
-  state.counters["ns_per_lookup"] = benchmark::Counter(
-      static_cast<double>(state.iterations() * queries.size()),
-      benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+  state.counters["ns_per_lookup"] =
+      benchmark::Counter(static_cast<double>(state.iterations() * queries.size()),
+                         benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_FindAndJikanText)->Unit(benchmark::kMicrosecond);
 

@@ -26,8 +26,7 @@ class KukanTable {
  public:
   // cells holds names.size() rows of names.size() entries, row = start; an empty cell
   // is a pair the table does not hold (the start itself).
-  KukanTable(std::span<const std::string_view> names,
-             std::vector<std::optional<RouteTexts>> cells);
+  KukanTable(std::span<const std::string_view> names, std::vector<std::optional<RouteTexts>> cells);
 
   std::optional<RouteTexts> find(std::string_view start, std::string_view destination) const;
   // The same lookup without a copy; nullptr where the pair is not held.

@@ -14,10 +14,18 @@ int QtMessageBoxes::show(const QString& text, int style, const QString& title) {
   box.setText(shown);
   box.setTextFormat(Qt::PlainText);
   switch (style & 0xF0) {
-    case kStyleCritical: box.setIcon(QMessageBox::Critical); break;
-    case kStyleExclamation: box.setIcon(QMessageBox::Warning); break;
-    case kStyleInformation: box.setIcon(QMessageBox::Information); break;
-    default: box.setIcon(QMessageBox::NoIcon); break;
+    case kStyleCritical:
+      box.setIcon(QMessageBox::Critical);
+      break;
+    case kStyleExclamation:
+      box.setIcon(QMessageBox::Warning);
+      break;
+    case kStyleInformation:
+      box.setIcon(QMessageBox::Information);
+      break;
+    default:
+      box.setIcon(QMessageBox::NoIcon);
+      break;
   }
   if ((style & 0x0F) == kStyleOkCancel) {
     box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel);

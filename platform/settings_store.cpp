@@ -19,8 +19,8 @@ QString QtSettingsStore::read(const QString& application, const QString& section
   return value.isValid() ? value.toString() : defaultValue;
 }
 
-void QtSettingsStore::write(const QString& application, const QString& section,
-                            const QString& key, const QString& value) {
+void QtSettingsStore::write(const QString& application, const QString& section, const QString& key,
+                            const QString& value) {
   QSettings settings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Tavrino"),
                      application);
   settings.setValue(keyPath(section, key), value);

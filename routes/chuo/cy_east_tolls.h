@@ -6,6 +6,7 @@
 
 namespace tavrino::chuo {
 
+// clang-format off
 // Start 高井戸.
 inline constexpr TollBlock<1> kTakaidoTolls = {
     {"高井戸"},
@@ -152,5 +153,6 @@ inline constexpr TollBlock<10> kKatsunumaToSuwaTolls = {
         { 5950,  5850,  5700,  5550,  5350,  5250,  5100,  4950,  4700,  4500},  // 小牧
     }},
 };
+// clang-format on
 
 }  // namespace tavrino::chuo

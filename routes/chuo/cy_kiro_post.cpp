@@ -13,6 +13,7 @@ constexpr CyPlace kawaguchiko(int km) { return {CyLine::KawaguchikoBranch, km}; 
 constexpr CyPlace nagano(int km) { return {CyLine::NaganoBranch, km}; }
 
 // In cyIcList order.
+// clang-format off
 constexpr std::array<CyPlace, cyIcList.size()> kPlaces = {
     trunk(0),    trunk(77),   trunk(170),  trunk(258),  trunk(454),  trunk(503),  trunk(704),
     kawaguchiko(62), kawaguchiko(225),
@@ -23,12 +24,16 @@ constexpr std::array<CyPlace, cyIcList.size()> kPlaces = {
     trunk(1960), trunk(2055), trunk(2206), trunk(2360), trunk(2515), trunk(2663), trunk(2883),
     trunk(2977), trunk(3158), trunk(3203), trunk(3291), trunk(3372), trunk(3512),
 };
+// clang-format on
 
 constexpr int junctionPost(CyLine line) {
   switch (line) {
-    case CyLine::KawaguchikoBranch: return kOtsukiJctPost;
-    case CyLine::NaganoBranch: return kOkayaJctPost;
-    case CyLine::Trunk: break;
+    case CyLine::KawaguchikoBranch:
+      return kOtsukiJctPost;
+    case CyLine::NaganoBranch:
+      return kOkayaJctPost;
+    case CyLine::Trunk:
+      break;
   }
   return 0;
 }
@@ -47,7 +52,9 @@ std::optional<int> cyDistance(std::string_view a, std::string_view b) {
   if (!from || !to) return std::nullopt;
   if (from->line == to->line && from->line != CyLine::Trunk) return std::abs(from->km - to->km);
   // Along the trunk between the two trunk points, then out along each branch.
-  const auto trunkPoint = [](CyPlace p) { return p.line == CyLine::Trunk ? p.km : junctionPost(p.line); };
+  const auto trunkPoint = [](CyPlace p) {
+    return p.line == CyLine::Trunk ? p.km : junctionPost(p.line);
+  };
   const auto offset = [](CyPlace p) { return p.line == CyLine::Trunk ? 0 : p.km; };
   return std::abs(trunkPoint(*from) - trunkPoint(*to)) + offset(*from) + offset(*to);
 }

@@ -6,6 +6,7 @@
 
 namespace tavrino::chuo {
 
+// clang-format off
 // Starts 岡谷 to 豊科.
 inline constexpr TollBlock<5> kOkayaToToyoshinaTolls = {
     {"岡谷", "塩尻", "塩尻北", "松本", "豊科"},
@@ -103,5 +104,6 @@ inline constexpr TollBlock<5> kOmiToShinshuNakanoTolls = {
         { 5350,  5650,  5750,  5950,  6150},  // 小牧
     }},
 };
+// clang-format on
 
 }  // namespace tavrino::chuo

@@ -52,9 +52,12 @@ using Cells = std::vector<std::optional<RouteTexts>>;
 
 std::string ryoukinTextOf(int cell) {
   switch (cell) {
-    case F: return std::string(riyouFuka);
-    case Z: return "   0 ";
-    default: return ' ' + std::to_string(cell);
+    case F:
+      return std::string(riyouFuka);
+    case Z:
+      return "   0 ";
+    default:
+      return ' ' + std::to_string(cell);
   }
 }
 

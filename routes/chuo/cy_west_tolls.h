@@ -6,6 +6,7 @@
 
 namespace tavrino::chuo {
 
+// clang-format off
 // Starts 伊北 to 園原.
 inline constexpr TollBlock<6> kIhokuToSonoharaTolls = {
     {"伊北", "伊那", "駒ヶ根", "松川", "飯田", "園原"},
@@ -103,5 +104,6 @@ inline constexpr TollBlock<7> kNakatsugawaToKomakiTolls = {
         { 1750,  1500,  1050,   950,   700,   500,     S},  // 小牧
     }},
 };
+// clang-format on
 
 }  // namespace tavrino::chuo

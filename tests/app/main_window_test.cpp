@@ -71,8 +71,7 @@ void MainWindowTest::choosingARoadFillsTheLists() {
   main.chooseChuo();
   QCOMPARE(items(main.list("list1")), names(cyIcList));
   QCOMPARE(items(main.list("list2")), names(cyIcList));
-  QCOMPARE(items(main.list("list3")),
-           (QStringList{"80", "90", "100", "70", "60"}));
+  QCOMPARE(items(main.list("list3")), (QStringList{"80", "90", "100", "70", "60"}));
   for (const char* name : {"list1", "list2", "list3"})
     QVERIFY2(main.list(name)->currentText().isEmpty(), name);
   main.chooseTomei();
@@ -186,7 +185,8 @@ void MainWindowTest::usageMessage() {
                                     "ドロップダウンメニューで選択して下さい｡ "));
   QCOMPARE(lines[2], QStringLiteral("３ 平均時速を半角数字で入力するか 速度を選択して 実行 "
                                     "をクリックしてください。"));
-  QCOMPARE(lines[3], QStringLiteral("４ ＩＣ選択中に、マップを開くと各インターが赤でマークされます"));
+  QCOMPARE(lines[3],
+           QStringLiteral("４ ＩＣ選択中に、マップを開くと各インターが赤でマークされます"));
   QCOMPARE(lines[4], QStringLiteral("５ ＳＡ、ＰＡ情報は１で選択した高速道路の情報が表示されます"
                                     "（選択しないと表示されません）"));
 }

@@ -46,65 +46,113 @@ void RouteCommandTest::runsItsStepsInOrder_data() {
   QTest::addColumn<QStringList>("result");  // Text2, Text4, Text3
 
   const QStringList none{QString(), QString(), QString()};
-  QTest::newRow("nothing chosen") << "" << "" << "" << "" << QStringList{kNoSpeed, kSamePlace}
-                                  << "80" << none;
+  QTest::newRow("nothing chosen") << ""
+                                  << ""
+                                  << ""
+                                  << "" << QStringList{kNoSpeed, kSamePlace} << "80" << none;
   QTest::newRow("empty speed becomes 80")
-      << "tomei" << "東京" << "名古屋" << "" << QStringList{kNoSpeed} << "80"
-      << QStringList{"325.5", " 6950", "04:04"};
+      << "tomei"
+      << "東京"
+      << "名古屋"
+      << "" << QStringList{kNoSpeed} << "80" << QStringList{"325.5", " 6950", "04:04"};
   QTest::newRow("speed 100 draws no caution")
-      << "tomei" << "東京" << "小牧" << "100" << QStringList{} << "100"
-      << QStringList{"346.7", " 7350", "03:28"};
+      << "tomei"
+      << "東京"
+      << "小牧"
+      << "100" << QStringList{} << "100" << QStringList{"346.7", " 7350", "03:28"};
   QTest::newRow("speed 120 is cautioned and used")
-      << "tomei" << "東京" << "名古屋" << "120" << QStringList{kTooFast} << "120"
-      << QStringList{"325.5", " 6950", "02:42"};
+      << "tomei"
+      << "東京"
+      << "名古屋"
+      << "120" << QStringList{kTooFast} << "120" << QStringList{"325.5", " 6950", "02:42"};
   QTest::newRow("speed 100.5 is cautioned")
-      << "tomei" << "東京" << "名古屋" << "100.5" << QStringList{kTooFast} << "100.5"
-      << QStringList{"325.5", " 6950", "03:14"};
+      << "tomei"
+      << "東京"
+      << "名古屋"
+      << "100.5" << QStringList{kTooFast} << "100.5" << QStringList{"325.5", " 6950", "03:14"};
   QTest::newRow("80km: no caution, time at 80")
-      << "tomei" << "東京" << "名古屋" << "80km" << QStringList{} << "80km"
-      << QStringList{"325.5", " 6950", "04:04"};
+      << "tomei"
+      << "東京"
+      << "名古屋"
+      << "80km" << QStringList{} << "80km" << QStringList{"325.5", " 6950", "04:04"};
   QTest::newRow("120km: the strict check refuses it, the rows use 120")
-      << "tomei" << "東京" << "名古屋" << "120km" << QStringList{} << "120km"
-      << QStringList{"325.5", " 6950", "02:42"};
+      << "tomei"
+      << "東京"
+      << "名古屋"
+      << "120km" << QStringList{} << "120km" << QStringList{"325.5", " 6950", "02:42"};
   QTest::newRow("speed 0: no time, and why")
-      << "tomei" << "東京" << "名古屋" << "0" << QStringList{kNoSpeed} << "0"
-      << QStringList{"325.5", " 6950", ""};
-  QTest::newRow("speed -5") << "tomei" << "東京" << "名古屋" << "-5" << QStringList{kNoSpeed}
-                            << "-5" << QStringList{"325.5", " 6950", ""};
-  QTest::newRow("speed abc") << "chuo" << "八王子" << "松本" << "abc" << QStringList{kNoSpeed}
-                             << "abc" << QStringList{"182.1", " 4250", ""};
-  QTest::newRow("start equal to destination")
-      << "tomei" << "東京" << "東京" << "80" << QStringList{kSamePlace} << "80" << none;
+      << "tomei"
+      << "東京"
+      << "名古屋"
+      << "0" << QStringList{kNoSpeed} << "0" << QStringList{"325.5", " 6950", ""};
+  QTest::newRow("speed -5") << "tomei"
+                            << "東京"
+                            << "名古屋"
+                            << "-5" << QStringList{kNoSpeed} << "-5"
+                            << QStringList{"325.5", " 6950", ""};
+  QTest::newRow("speed abc") << "chuo"
+                             << "八王子"
+                             << "松本"
+                             << "abc" << QStringList{kNoSpeed} << "abc"
+                             << QStringList{"182.1", " 4250", ""};
+  QTest::newRow("start equal to destination") << "tomei"
+                                              << "東京"
+                                              << "東京"
+                                              << "80" << QStringList{kSamePlace} << "80" << none;
   QTest::newRow("小牧 to 東京 on the Tomei")
-      << "tomei" << "小牧" << "東京" << "80" << QStringList{} << "80"
-      << QStringList{"346.7", " 7350", "04:20"};
+      << "tomei"
+      << "小牧"
+      << "東京"
+      << "80" << QStringList{} << "80" << QStringList{"346.7", " 7350", "04:20"};
   QTest::newRow("小牧 to 名古屋 on the Tomei")
-      << "tomei" << "小牧" << "名古屋" << "80" << QStringList{} << "80"
-      << QStringList{"21.2", " 700", "00:15"};
+      << "tomei"
+      << "小牧"
+      << "名古屋"
+      << "80" << QStringList{} << "80" << QStringList{"21.2", " 700", "00:15"};
   QTest::newRow("小牧 to 多治見 on the Chuo")
-      << "chuo" << "小牧" << "多治見" << "80" << QStringList{} << "80"
-      << QStringList{"22.1", " 700", "00:16"};
-  QTest::newRow("八王子 to 松本") << "chuo" << "八王子" << "松本" << "100" << QStringList{}
-                                 << "100" << QStringList{"182.1", " 4250", "01:49"};
+      << "chuo"
+      << "小牧"
+      << "多治見"
+      << "80" << QStringList{} << "80" << QStringList{"22.1", " 700", "00:16"};
+  QTest::newRow("八王子 to 松本") << "chuo"
+                                  << "八王子"
+                                  << "松本"
+                                  << "100" << QStringList{} << "100"
+                                  << QStringList{"182.1", " 4250", "01:49"};
   QTest::newRow("高井戸 to 八王子")
-      << "chuo" << "高井戸" << "八王子" << "80" << QStringList{kTakaido} << "80"
-      << QStringList{"25.8", " 600 ", "00:19"};
+      << "chuo"
+      << "高井戸"
+      << "八王子"
+      << "80" << QStringList{kTakaido} << "80" << QStringList{"25.8", " 600 ", "00:19"};
   QTest::newRow("高井戸 to 園原: caution, result, unusable")
-      << "chuo" << "高井戸" << "園原" << "80" << QStringList{kTakaido, kUnusable} << "80"
+      << "chuo"
+      << "高井戸"
+      << "園原"
+      << "80" << QStringList{kTakaido, kUnusable} << "80"
       << QStringList{"266.3", "   0 /   0", "03:19"};
-  QTest::newRow("高井戸 to 高井戸") << "chuo" << "高井戸" << "高井戸" << "80"
-                                   << QStringList{kTakaido, kSamePlace} << "80" << none;
-  QTest::newRow("都留 to 河口湖") << "chuo" << "都留" << "河口湖" << "80"
-                                 << QStringList{kUnusable} << "80"
-                                 << QStringList{"16.3", "   0 /   0", "00:12"};
+  QTest::newRow("高井戸 to 高井戸") << "chuo"
+                                    << "高井戸"
+                                    << "高井戸"
+                                    << "80" << QStringList{kTakaido, kSamePlace} << "80" << none;
+  QTest::newRow("都留 to 河口湖") << "chuo"
+                                  << "都留"
+                                  << "河口湖"
+                                  << "80" << QStringList{kUnusable} << "80"
+                                  << QStringList{"16.3", "   0 /   0", "00:12"};
   QTest::newRow("園原 to 高井戸: no box for the way back")
-      << "chuo" << "園原" << "高井戸" << "60" << QStringList{} << "60"
-      << QStringList{"266.3", "   0 ", "04:26"};
-  QTest::newRow("start only") << "chuo" << "高井戸" << "" << "120"
-                              << QStringList{kTooFast, kTakaido} << "120" << none;
+      << "chuo"
+      << "園原"
+      << "高井戸"
+      << "60" << QStringList{} << "60" << QStringList{"266.3", "   0 ", "04:26"};
+  QTest::newRow("start only") << "chuo"
+                              << "高井戸"
+                              << ""
+                              << "120" << QStringList{kTooFast, kTakaido} << "120" << none;
   QTest::newRow("everything at once")
-      << "chuo" << "高井戸" << "高井戸" << "" << QStringList{kNoSpeed, kTakaido, kSamePlace}
-      << "80" << none;
+      << "chuo"
+      << "高井戸"
+      << "高井戸"
+      << "" << QStringList{kNoSpeed, kTakaido, kSamePlace} << "80" << none;
 }
 
 void RouteCommandTest::runsItsStepsInOrder() {

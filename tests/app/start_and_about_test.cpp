@@ -44,8 +44,8 @@ void StartAndAboutTest::aboutWindowClosesOnlyByOk() {
     auto* about = qobject_cast<form5*>(QApplication::activeModalWidget());
     if (!about) return;
     poll.stop();
-    seen << about->windowTitle() << QString::number(about->pos().x()) + QLatin1Char(',') +
-                                        QString::number(about->pos().y())
+    seen << about->windowTitle()
+         << QString::number(about->pos().x()) + QLatin1Char(',') + QString::number(about->pos().y())
          << about->findChild<QLabel*>(QStringLiteral("Label1"))->text();
     about->close();
     QTest::keyClick(about, Qt::Key_Escape);

@@ -1,10 +1,11 @@
+#include "platform/window_position.h"
+
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QWidget>
 #include <QtTest>
 
 #include "platform/settings_store.h"
-#include "platform/window_position.h"
 #include "support/window_driver.h"
 #include "support/window_test_main.h"
 
@@ -34,17 +35,27 @@ void WindowPositionTest::storedTextsMoveTheWindow_data() {
   QTest::addColumn<QString>("top");
   QTest::addColumn<QString>("left");
   QTest::addColumn<QPoint>("place");
-  QTest::newRow("designed place") << "1380" << "990" << QPoint(66, 92);
-  QTest::newRow("blanks around") << " 1500 " << "300" << QPoint(20, 100);
-  QTest::newRow("pushed past the edges") << "-300" << "-150" << QPoint(-10, -20);
-  QTest::newRow("fraction") << "1507.5" << "0" << QPoint(0, 101);
+  QTest::newRow("designed place") << "1380"
+                                  << "990" << QPoint(66, 92);
+  QTest::newRow("blanks around") << " 1500 "
+                                 << "300" << QPoint(20, 100);
+  QTest::newRow("pushed past the edges") << "-300"
+                                         << "-150" << QPoint(-10, -20);
+  QTest::newRow("fraction") << "1507.5"
+                            << "0" << QPoint(0, 101);
   // A damaged store: the corner, as on a first run.
-  QTest::newRow("no number") << "abc" << "300" << QPoint(0, 0);
-  QTest::newRow("empty") << "" << "300" << QPoint(0, 0);
-  QTest::newRow("unit") << "300" << "300tw" << QPoint(0, 0);
-  QTest::newRow("huge") << "99999999999999999999" << "300" << QPoint(0, 0);
-  QTest::newRow("exponent") << "1e3" << "300" << QPoint(0, 0);
-  QTest::newRow("full-width") << "３００" << "300" << QPoint(0, 0);
+  QTest::newRow("no number") << "abc"
+                             << "300" << QPoint(0, 0);
+  QTest::newRow("empty") << ""
+                         << "300" << QPoint(0, 0);
+  QTest::newRow("unit") << "300"
+                        << "300tw" << QPoint(0, 0);
+  QTest::newRow("huge") << "99999999999999999999"
+                        << "300" << QPoint(0, 0);
+  QTest::newRow("exponent") << "1e3"
+                            << "300" << QPoint(0, 0);
+  QTest::newRow("full-width") << "３００"
+                              << "300" << QPoint(0, 0);
 }
 
 void WindowPositionTest::storedTextsMoveTheWindow() {

@@ -20,16 +20,14 @@ TEST_P(HeadNumberTest, ReadsTheNumberAtTheHead) {
   EXPECT_DOUBLE_EQ(headNumber(GetParam().text), GetParam().value) << GetParam().text;
 }
 
-INSTANTIATE_TEST_SUITE_P(Texts, HeadNumberTest,
-                         ::testing::Values(HeadCase{"172.0", 172.0}, HeadCase{"17", 17.0},
-                                           HeadCase{"80,5", 80.0}, HeadCase{"80km", 80.0},
-                                           HeadCase{"  90", 90.0}, HeadCase{"", 0.0},
-                                           HeadCase{"abc", 0.0}, HeadCase{"-5", -5.0},
-                                           HeadCase{"+12.5x", 12.5}, HeadCase{".5", 0.5},
-                                           HeadCase{"7.", 7.0}, HeadCase{"1.2.3", 1.2},
-                                           HeadCase{"1e3", 1.0}, HeadCase{"-", 0.0},
-                                           HeadCase{".", 0.0}, HeadCase{"８０", 0.0},
-                                           HeadCase{"   0 /   0", 0.0}));
+INSTANTIATE_TEST_SUITE_P(
+    Texts, HeadNumberTest,
+    ::testing::Values(HeadCase{"172.0", 172.0}, HeadCase{"17", 17.0}, HeadCase{"80,5", 80.0},
+                      HeadCase{"80km", 80.0}, HeadCase{"  90", 90.0}, HeadCase{"", 0.0},
+                      HeadCase{"abc", 0.0}, HeadCase{"-5", -5.0}, HeadCase{"+12.5x", 12.5},
+                      HeadCase{".5", 0.5}, HeadCase{"7.", 7.0}, HeadCase{"1.2.3", 1.2},
+                      HeadCase{"1e3", 1.0}, HeadCase{"-", 0.0}, HeadCase{".", 0.0},
+                      HeadCase{"８０", 0.0}, HeadCase{"   0 /   0", 0.0}));
 
 struct StrictCase {
   const char* text;
@@ -45,15 +43,14 @@ TEST_P(StrictNumberTest, AcceptsOnlyPlainDecimals) {
 INSTANTIATE_TEST_SUITE_P(
     Texts, StrictNumberTest,
     ::testing::Values(StrictCase{"120", 120.0}, StrictCase{"100.5", 100.5},
-                      StrictCase{" 80 ", 80.0}, StrictCase{"-1380", -1380.0},
-                      StrictCase{"+7", 7.0}, StrictCase{"0", 0.0}, StrictCase{".5", 0.5},
-                      StrictCase{"80km", std::nullopt}, StrictCase{"８０", std::nullopt},
-                      StrictCase{"1e3", std::nullopt}, StrictCase{"", std::nullopt},
-                      StrictCase{"   ", std::nullopt}, StrictCase{"abc", std::nullopt},
-                      StrictCase{"1,000", std::nullopt}, StrictCase{"1 2", std::nullopt},
-                      StrictCase{"-", std::nullopt}, StrictCase{"1.2.3", std::nullopt},
-                      StrictCase{"0x10", std::nullopt}, StrictCase{"inf", std::nullopt},
-                      StrictCase{"nan", std::nullopt}));
+                      StrictCase{" 80 ", 80.0}, StrictCase{"-1380", -1380.0}, StrictCase{"+7", 7.0},
+                      StrictCase{"0", 0.0}, StrictCase{".5", 0.5}, StrictCase{"80km", std::nullopt},
+                      StrictCase{"８０", std::nullopt}, StrictCase{"1e3", std::nullopt},
+                      StrictCase{"", std::nullopt}, StrictCase{"   ", std::nullopt},
+                      StrictCase{"abc", std::nullopt}, StrictCase{"1,000", std::nullopt},
+                      StrictCase{"1 2", std::nullopt}, StrictCase{"-", std::nullopt},
+                      StrictCase{"1.2.3", std::nullopt}, StrictCase{"0x10", std::nullopt},
+                      StrictCase{"inf", std::nullopt}, StrictCase{"nan", std::nullopt}));
 
 struct TimeCase {
   double km;

@@ -1,3 +1,5 @@
+#include "platform/message_boxes.h"
+
 #include <QApplication>
 #include <QMessageBox>
 #include <QPushButton>
@@ -6,7 +8,6 @@
 #include <functional>
 
 #include "platform/annai_box.h"
-#include "platform/message_boxes.h"
 #include "support/window_test_main.h"
 
 namespace tavrino::test {

@@ -35,13 +35,12 @@ INSTANTIATE_TEST_SUITE_P(
         DistanceCase{"諏訪", "伊北", "24.0"}, DistanceCase{"都留", "勝沼", "24.9"},
         // Branch to branch over both junctions.
         DistanceCase{"都留", "岡谷", "120.6"}, DistanceCase{"河口湖", "信州中野", "236.4"},
-        DistanceCase{"須坂長野東", "河口湖", "224.9"},
-        DistanceCase{"八王子", "岡谷", "160.0"}, DistanceCase{"高井戸", "諏訪", "172.0"},
-        DistanceCase{"土岐", "瑞浪", "4.5"}, DistanceCase{"高井戸", "小牧", "351.2"},
-        DistanceCase{"高井戸", "都留", "77.6"}, DistanceCase{"高井戸", "信州中野", "285.3"},
-        DistanceCase{"豊科", "都留", "150.0"}, DistanceCase{"松本", "小牧", "194.9"},
-        DistanceCase{"伊那", "信州中野", "126.6"}, DistanceCase{"飯田", "河口湖", "202.6"},
-        DistanceCase{"信州中野", "園原", "187.4"}));
+        DistanceCase{"須坂長野東", "河口湖", "224.9"}, DistanceCase{"八王子", "岡谷", "160.0"},
+        DistanceCase{"高井戸", "諏訪", "172.0"}, DistanceCase{"土岐", "瑞浪", "4.5"},
+        DistanceCase{"高井戸", "小牧", "351.2"}, DistanceCase{"高井戸", "都留", "77.6"},
+        DistanceCase{"高井戸", "信州中野", "285.3"}, DistanceCase{"豊科", "都留", "150.0"},
+        DistanceCase{"松本", "小牧", "194.9"}, DistanceCase{"伊那", "信州中野", "126.6"},
+        DistanceCase{"飯田", "河口湖", "202.6"}, DistanceCase{"信州中野", "園原", "187.4"}));
 
 TEST(CyKiroPostTest, PlacesEveryInterchangeAndNothingElse) {
   for (std::string_view name : cyIcList) EXPECT_TRUE(cyKiroPost(name)) << name;

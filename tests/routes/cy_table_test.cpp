@@ -40,53 +40,46 @@ INSTANTIATE_TEST_SUITE_P(
 
 INSTANTIATE_TEST_SUITE_P(
     FromChofuToKawaguchiko, ChuoTripTest,
-    ::testing::Values(TripCase{"相模湖", "須坂長野東", "228.4", " 5100"},
-                      TripCase{"相模湖", "信州中野", "239.9", " 5300"},
-                      TripCase{"国立府中", "諏訪", "155", " 4150", "80", "01:56"},
-                      TripCase{"国立府中", "塩尻", "176", " 4550"},
-                      TripCase{"上野原", "信州中野", "235", " 5200", "80", "02:56"},
-                      TripCase{"都留", "河口湖", "16.3", kFuka, "80", "00:12"},
-                      TripCase{"河口湖", "都留", "16.3", kFuka, "80", "00:12"},
-                      TripCase{"調布", "園原", "258.6", kFuka},
-                      TripCase{"国立府中", "園原", "249.3", kFuka},
-                      TripCase{"大月", "園原", "195.9", kFuka},
-                      TripCase{"都留", "園原", "201.1", kFuka},
-                      TripCase{"河口湖", "園原", "217.4", kFuka},
-                      TripCase{"大月", "都留", "7.2", " 350", "80", "00:05"},
-                      TripCase{"大月", "河口湖", "23.5", " 750"},
-                      TripCase{"都留", "勝沼", "24.9", " 800"},
-                      TripCase{"都留", "信州中野", "220.1", " 4950"},
-                      TripCase{"河口湖", "信州中野", "236.4", " 5250"},
-                      TripCase{"河口湖", "小牧", "302.3", " 6700"},
-                      TripCase{"調布", "高井戸", "7.7", " 600"},
-                      TripCase{"国立府中", "高井戸", "17.0", " 600"},
-                      TripCase{"八王子", "高井戸", "25.8", " 600"},
-                      TripCase{"八王子", "松本", "182.1", " 4250", "100", "01:49"},
-                      TripCase{"相模湖", "上野原", "4.9", " 300"},
-                      TripCase{"調布", "小牧", "343.5", " 7700"}));
+    ::testing::Values(
+        TripCase{"相模湖", "須坂長野東", "228.4", " 5100"},
+        TripCase{"相模湖", "信州中野", "239.9", " 5300"},
+        TripCase{"国立府中", "諏訪", "155", " 4150", "80", "01:56"},
+        TripCase{"国立府中", "塩尻", "176", " 4550"},
+        TripCase{"上野原", "信州中野", "235", " 5200", "80", "02:56"},
+        TripCase{"都留", "河口湖", "16.3", kFuka, "80", "00:12"},
+        TripCase{"河口湖", "都留", "16.3", kFuka, "80", "00:12"},
+        TripCase{"調布", "園原", "258.6", kFuka}, TripCase{"国立府中", "園原", "249.3", kFuka},
+        TripCase{"大月", "園原", "195.9", kFuka}, TripCase{"都留", "園原", "201.1", kFuka},
+        TripCase{"河口湖", "園原", "217.4", kFuka},
+        TripCase{"大月", "都留", "7.2", " 350", "80", "00:05"},
+        TripCase{"大月", "河口湖", "23.5", " 750"}, TripCase{"都留", "勝沼", "24.9", " 800"},
+        TripCase{"都留", "信州中野", "220.1", " 4950"},
+        TripCase{"河口湖", "信州中野", "236.4", " 5250"},
+        TripCase{"河口湖", "小牧", "302.3", " 6700"}, TripCase{"調布", "高井戸", "7.7", " 600"},
+        TripCase{"国立府中", "高井戸", "17.0", " 600"},
+        TripCase{"八王子", "高井戸", "25.8", " 600"},
+        TripCase{"八王子", "松本", "182.1", " 4250", "100", "01:49"},
+        TripCase{"相模湖", "上野原", "4.9", " 300"}, TripCase{"調布", "小牧", "343.5", " 7700"}));
 
 INSTANTIATE_TEST_SUITE_P(
     FromKatsunumaToSuwa, ChuoTripTest,
-    ::testing::Values(TripCase{"一宮御坂", "信州中野", "189", " 4400", "100", "01:53"},
-                      TripCase{"小淵沢", "信州中野", "137", " 3400", "100", "01:22"},
-                      TripCase{"勝沼", "園原", "176.2", kFuka, "80", "02:12"},
-                      TripCase{"諏訪", "園原", "94.3", kFuka, "60", "01:34"},
-                      TripCase{"勝沼", "一宮御坂", "6.2", " 300", "90", "00:04"},
-                      TripCase{"一宮御坂", "勝沼", "6.2", " 300"},
-                      TripCase{"甲府南", "甲府昭和", "7.6", " 350"},
-                      TripCase{"甲府昭和", "甲府南", "7.6", " 350"},
-                      TripCase{"勝沼", "小牧", "261.1", " 5950", "90", "02:54"},
-                      TripCase{"甲府南", "上野原", "55.3", " 1550"},
-                      TripCase{"甲府南", "諏訪南", "55.3", " 1550"},
-                      TripCase{"韮崎", "高井戸", "124.4", " 3250"},
-                      TripCase{"韮崎", "調布", "116.7", " 3250"},
-                      TripCase{"韮崎", "国立府中", "107.4", " 3250"},
-                      TripCase{"諏訪", "河口湖", "123.1", " 3150", "90", "01:22"},
-                      TripCase{"韮崎", "河口湖", "75.5", " 2050"},
-                      TripCase{"勝沼", "信州中野", "195.2", " 4500"},
-                      TripCase{"諏訪", "岡谷", "13.8", " 500", "80", "00:10"},
-                      TripCase{"諏訪", "伊北", "24.0", " 750", "100", "00:14"},
-                      TripCase{"諏訪", "国立府中", "155.0", " 4150", "90", "01:43"}));
+    ::testing::Values(
+        TripCase{"一宮御坂", "信州中野", "189", " 4400", "100", "01:53"},
+        TripCase{"小淵沢", "信州中野", "137", " 3400", "100", "01:22"},
+        TripCase{"勝沼", "園原", "176.2", kFuka, "80", "02:12"},
+        TripCase{"諏訪", "園原", "94.3", kFuka, "60", "01:34"},
+        TripCase{"勝沼", "一宮御坂", "6.2", " 300", "90", "00:04"},
+        TripCase{"一宮御坂", "勝沼", "6.2", " 300"}, TripCase{"甲府南", "甲府昭和", "7.6", " 350"},
+        TripCase{"甲府昭和", "甲府南", "7.6", " 350"},
+        TripCase{"勝沼", "小牧", "261.1", " 5950", "90", "02:54"},
+        TripCase{"甲府南", "上野原", "55.3", " 1550"},
+        TripCase{"甲府南", "諏訪南", "55.3", " 1550"}, TripCase{"韮崎", "高井戸", "124.4", " 3250"},
+        TripCase{"韮崎", "調布", "116.7", " 3250"}, TripCase{"韮崎", "国立府中", "107.4", " 3250"},
+        TripCase{"諏訪", "河口湖", "123.1", " 3150", "90", "01:22"},
+        TripCase{"韮崎", "河口湖", "75.5", " 2050"}, TripCase{"勝沼", "信州中野", "195.2", " 4500"},
+        TripCase{"諏訪", "岡谷", "13.8", " 500", "80", "00:10"},
+        TripCase{"諏訪", "伊北", "24.0", " 750", "100", "00:14"},
+        TripCase{"諏訪", "国立府中", "155.0", " 4150", "90", "01:43"}));
 
 INSTANTIATE_TEST_SUITE_P(
     FromTheNaganoBranch, ChuoTripTest,
@@ -112,28 +105,25 @@ INSTANTIATE_TEST_SUITE_P(
 
 INSTANTIATE_TEST_SUITE_P(
     FromTheWesternArm, ChuoTripTest,
-    ::testing::Values(TripCase{"伊北", "伊那", "9.5", " 400", "80", "00:07"},
-                      TripCase{"伊北", "園原", "70.3", kFuka, "100", "00:42"},
-                      TripCase{"園原", "高井戸", "266.3", kZero, "60", "04:26"},
-                      TripCase{"園原", "信州中野", "187.1", kZero, "80", "02:20"},
-                      TripCase{"園原", "中津川", "22", " 1050", "100", "00:13"},
-                      TripCase{"飯田", "小牧", "99.7", " 3000", "80", "01:14"},
-                      TripCase{"園原", "須坂長野東", "175.9", kZero},
-                      TripCase{"伊那", "駒ヶ根", "15.1", " 550"},
-                      TripCase{"駒ヶ根", "伊那", "15.1", " 550"},
-                      TripCase{"飯田", "高井戸", "251.5", " 5650"},
-                      TripCase{"伊那", "高井戸", "205.5", " 4800", "8", "01:41"},
-                      TripCase{"伊北", "甲府昭和", "82.8", " 2250"},
-                      TripCase{"伊那", "中津川", "82.8", " 2600"},
-                      TripCase{"中津川", "恵那", "9.4", " 400", "80", "00:07"},
-                      TripCase{"多治見", "諏訪", "157.1", " 4100", "100", "01:34"},
-                      TripCase{"小牧", "高井戸", "351.2", " 7700", "80", "04:23"},
-                      TripCase{"小牧", "高井戸", "351.2", " 7700", "10", "11:07"},
-                      TripCase{"瑞浪", "土岐", "4.5", " 250", "80", "00:03"},
-                      TripCase{"中津川", "園原", "22.0", " 1050"},
-                      TripCase{"恵那", "園原", "31.4", " 1300"},
-                      TripCase{"恵那", "多治見", "31.4", " 950"},
-                      TripCase{"中津川", "高井戸", "288.3", " 6600"}));
+    ::testing::Values(
+        TripCase{"伊北", "伊那", "9.5", " 400", "80", "00:07"},
+        TripCase{"伊北", "園原", "70.3", kFuka, "100", "00:42"},
+        TripCase{"園原", "高井戸", "266.3", kZero, "60", "04:26"},
+        TripCase{"園原", "信州中野", "187.1", kZero, "80", "02:20"},
+        TripCase{"園原", "中津川", "22", " 1050", "100", "00:13"},
+        TripCase{"飯田", "小牧", "99.7", " 3000", "80", "01:14"},
+        TripCase{"園原", "須坂長野東", "175.9", kZero}, TripCase{"伊那", "駒ヶ根", "15.1", " 550"},
+        TripCase{"駒ヶ根", "伊那", "15.1", " 550"}, TripCase{"飯田", "高井戸", "251.5", " 5650"},
+        TripCase{"伊那", "高井戸", "205.5", " 4800", "8", "01:41"},
+        TripCase{"伊北", "甲府昭和", "82.8", " 2250"}, TripCase{"伊那", "中津川", "82.8", " 2600"},
+        TripCase{"中津川", "恵那", "9.4", " 400", "80", "00:07"},
+        TripCase{"多治見", "諏訪", "157.1", " 4100", "100", "01:34"},
+        TripCase{"小牧", "高井戸", "351.2", " 7700", "80", "04:23"},
+        TripCase{"小牧", "高井戸", "351.2", " 7700", "10", "11:07"},
+        TripCase{"瑞浪", "土岐", "4.5", " 250", "80", "00:03"},
+        TripCase{"中津川", "園原", "22.0", " 1050"}, TripCase{"恵那", "園原", "31.4", " 1300"},
+        TripCase{"恵那", "多治見", "31.4", " 950"},
+        TripCase{"中津川", "高井戸", "288.3", " 6600"}));
 
 // Toll in yen, or nothing for a text that is no amount.
 std::optional<int> yen(std::string_view start, std::string_view destination) {
@@ -165,10 +155,10 @@ TEST(ChuoTableTest, HoldsEveryOrderedPairOfChuoInterchangesOnly) {
 TEST(ChuoTableTest, DistanceTextsAreTheModelsButForTheirOwn) {
   // Texts of their own: the model's value as a whole number, and 187.1 for 187.4.
   const std::set<std::pair<std::string_view, std::string_view>> own = {
-      {"高井戸", "国立府中"}, {"国立府中", "諏訪"},   {"国立府中", "塩尻"},
+      {"高井戸", "国立府中"}, {"国立府中", "諏訪"},     {"国立府中", "塩尻"},
       {"上野原", "信州中野"}, {"一宮御坂", "信州中野"}, {"小淵沢", "信州中野"},
       {"信州中野", "上野原"}, {"信州中野", "一宮御坂"}, {"信州中野", "小淵沢"},
-      {"信州中野", "園原"},   {"園原", "信州中野"},   {"園原", "中津川"}};
+      {"信州中野", "園原"},   {"園原", "信州中野"},     {"園原", "中津川"}};
   for (std::string_view a : cyIcList)
     for (std::string_view b : cyIcList) {
       if (a == b) continue;
@@ -247,8 +237,8 @@ TEST(ChuoTableTest, TollsRiseAlongEveryDirectionFromAStart) {
   // b lies on the way from a to c: c costs more, but within the flat zone at the
   // Tokyo end (with 八王子 when the start is in it).
   const auto inZone = [](std::string_view start, std::string_view x) {
-    const bool startInZone = start == "高井戸" || start == "調布" || start == "国立府中" ||
-                             start == "八王子";
+    const bool startInZone =
+        start == "高井戸" || start == "調布" || start == "国立府中" || start == "八王子";
     return x == "高井戸" || x == "調布" || x == "国立府中" || (startInZone && x == "八王子");
   };
   for (std::string_view a : cyIcList)

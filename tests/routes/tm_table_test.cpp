@@ -19,26 +19,20 @@ TEST_P(TomeiTripTest, ShowsTheTextsOfThePair) { test::expectTrip(tmTable(), GetP
 
 INSTANTIATE_TEST_SUITE_P(
     Examples, TomeiTripTest,
-    ::testing::Values(TripCase{"東京", "東名川崎", "7.6", " 350"},
-                      TripCase{"東京", "名古屋", "325.5", " 6950", "80", "04:04"},
-                      TripCase{"東京", "小牧", "346.7", " 7350", "100", "03:28"},
-                      TripCase{"小牧", "東京", "346.7", " 7350", "80", "04:20"},
-                      TripCase{"小牧", "東京", "346.7", " 7350", "10", "10:40"},
-                      TripCase{"豊田", "東名三好", "5.0", " 300"},
-                      TripCase{"東京", "浜松", "230.0", " 5250"},
-                      TripCase{"厚木", "東京", "35.0", " 1200"},
-                      TripCase{"小牧", "名古屋", "21.2", " 700"},
-                      TripCase{"菊川", "掛川", "6.0", " 300"},
-                      TripCase{"掛川", "菊川", "6.0", " 300"},
-                      TripCase{"名古屋", "春日井", "12.1", " 450"},
-                      TripCase{"東名川崎", "横浜", "12.1", " 500"},
-                      TripCase{"横浜", "厚木", "15.3", " 600"},
-                      TripCase{"吉田", "菊川", "16.2", " 550"},
-                      TripCase{"春日井", "東京", "337.6", " 7150"},
-                      TripCase{"秦野中井", "東京", "50.1", " 1600"},
-                      TripCase{"秦野中井", "沼津", "53.2", " 1500"},
-                      TripCase{"清水", "三ヶ日", "103.3", " 2750"},
-                      TripCase{"沼津", "音羽蒲郡", "176.9", " 4150"}));
+    ::testing::Values(
+        TripCase{"東京", "東名川崎", "7.6", " 350"},
+        TripCase{"東京", "名古屋", "325.5", " 6950", "80", "04:04"},
+        TripCase{"東京", "小牧", "346.7", " 7350", "100", "03:28"},
+        TripCase{"小牧", "東京", "346.7", " 7350", "80", "04:20"},
+        TripCase{"小牧", "東京", "346.7", " 7350", "10", "10:40"},
+        TripCase{"豊田", "東名三好", "5.0", " 300"}, TripCase{"東京", "浜松", "230.0", " 5250"},
+        TripCase{"厚木", "東京", "35.0", " 1200"}, TripCase{"小牧", "名古屋", "21.2", " 700"},
+        TripCase{"菊川", "掛川", "6.0", " 300"}, TripCase{"掛川", "菊川", "6.0", " 300"},
+        TripCase{"名古屋", "春日井", "12.1", " 450"}, TripCase{"東名川崎", "横浜", "12.1", " 500"},
+        TripCase{"横浜", "厚木", "15.3", " 600"}, TripCase{"吉田", "菊川", "16.2", " 550"},
+        TripCase{"春日井", "東京", "337.6", " 7150"}, TripCase{"秦野中井", "東京", "50.1", " 1600"},
+        TripCase{"秦野中井", "沼津", "53.2", " 1500"}, TripCase{"清水", "三ヶ日", "103.3", " 2750"},
+        TripCase{"沼津", "音羽蒲郡", "176.9", " 4150"}));
 
 int toll(std::string_view start, std::string_view destination) {
   return std::stoi(tmTable().find(start, destination)->ryoukinText);

@@ -30,8 +30,7 @@ inline void expectTrip(const KukanTable& table, const TripCase& trip) {
   EXPECT_EQ(texts->kyoriText, trip.kyori) << trip;
   EXPECT_EQ(texts->ryoukinText, trip.ryoukin) << trip;
   if (*trip.jikan) {
-    EXPECT_EQ(jikanText(headNumber(texts->kyoriText), headNumber(trip.speed)), trip.jikan)
-        << trip;
+    EXPECT_EQ(jikanText(headNumber(texts->kyoriText), headNumber(trip.speed)), trip.jikan) << trip;
   }
 }
 

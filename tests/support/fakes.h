@@ -6,8 +6,8 @@
 
 #include "platform/message_boxes.h"
 #include "platform/printer.h"
-#include "platform/settings_store.h"
 #include "platform/services.h"
+#include "platform/settings_store.h"
 
 namespace tavrino::test {
 

@@ -10,8 +10,8 @@ int runUiTest(QObject& test, int argc, char** argv);
 
 }  // namespace tavrino::test
 
-#define TAVRINO_UI_TEST_MAIN(TestClass)                 \
-  int main(int argc, char** argv) {                     \
-    TestClass test;                                     \
-    return tavrino::test::runUiTest(test, argc, argv);  \
+#define TAVRINO_UI_TEST_MAIN(TestClass)                \
+  int main(int argc, char** argv) {                    \
+    TestClass test;                                    \
+    return tavrino::test::runUiTest(test, argc, argv); \
   }
