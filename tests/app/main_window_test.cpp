@@ -81,11 +81,8 @@ void MainWindowTest::choosingARoadFillsTheLists() {
 
 void MainWindowTest::switchingRoadsDiscardsTheQuery() {
   MainWindowDriver main;
-  main.chooseChuo();
-  main.pick("list1", QStringLiteral("八王子"));
-  main.pick("list2", QStringLiteral("松本"));
-  main.typeSpeed(QStringLiteral("95"));
-  main.run();
+  main.ask(QStringLiteral("chuo"), QStringLiteral("八王子"), QStringLiteral("松本"),
+           QStringLiteral("95"));
   QVERIFY(!resultsEmpty(main));
   main.chooseTomei();
   QVERIFY(resultsEmpty(main));
@@ -123,11 +120,8 @@ void MainWindowTest::picksAndClearEmptyTheResultsAndMoveTheFocus() {
 
 void MainWindowTest::changingTheSpeedEmptiesNothing() {
   MainWindowDriver main;
-  main.chooseTomei();
-  main.pick("list1", QStringLiteral("東京"));
-  main.pick("list2", QStringLiteral("横浜"));
-  main.typeSpeed(QStringLiteral("80"));
-  main.run();
+  main.ask(QStringLiteral("tomei"), QStringLiteral("東京"), QStringLiteral("横浜"),
+           QStringLiteral("80"));
   const QString time = main.text("Text3");
   main.list("list3")->setCurrentIndex(1);
   main.typeSpeed(QStringLiteral("60"));
@@ -193,11 +187,8 @@ void MainWindowTest::usageMessage() {
 
 void MainWindowTest::printCopiesTheTextsAsTheyStand() {
   MainWindowDriver main;
-  main.chooseChuo();
-  main.pick("list1", QStringLiteral("都留"));
-  main.pick("list2", QStringLiteral("河口湖"));
-  main.typeSpeed(QStringLiteral("80"));
-  main.run();
+  main.ask(QStringLiteral("chuo"), QStringLiteral("都留"), QStringLiteral("河口湖"),
+           QStringLiteral("80"));
   main.fakes.boxes.shown.clear();
 
   for (const char* command : {"menu", "button"}) {

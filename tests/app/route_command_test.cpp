@@ -165,12 +165,7 @@ void RouteCommandTest::runsItsStepsInOrder() {
   QFETCH(QStringList, result);
 
   MainWindowDriver main;
-  if (road == QLatin1String("chuo")) main.chooseChuo();
-  if (road == QLatin1String("tomei")) main.chooseTomei();
-  if (!start.isEmpty()) main.pick("list1", start);
-  if (!destination.isEmpty()) main.pick("list2", destination);
-  main.typeSpeed(speed);
-  main.run();
+  main.ask(road, start, destination, speed);
 
   QCOMPARE(shownBoxes(main.fakes.boxes), boxes);
   QCOMPARE(main.list("list3")->currentText(), speedAfter);
@@ -195,11 +190,8 @@ void RouteCommandTest::neverEmptiesTheBoxesItself() {
 
 void RouteCommandTest::runningTwiceShowsTheSameAgain() {
   MainWindowDriver main;
-  main.chooseChuo();
-  main.pick("list1", QStringLiteral("高井戸"));
-  main.pick("list2", QStringLiteral("園原"));
-  main.typeSpeed(QStringLiteral("80"));
-  main.run();
+  main.ask(QStringLiteral("chuo"), QStringLiteral("高井戸"), QStringLiteral("園原"),
+           QStringLiteral("80"));
   const QStringList first = shownBoxes(main.fakes.boxes);
   main.run();
   QCOMPARE(shownBoxes(main.fakes.boxes), first + first);

@@ -40,6 +40,16 @@ class MainWindowDriver {
   }
   void typeSpeed(const QString& text) const { list("list3")->setEditText(text); }
   void run() const { control<QPushButton>("SSCommand1")->click(); }
+  // A whole query and "実行": road "chuo", "tomei" or none; empty names are not picked.
+  void ask(const QString& road, const QString& start, const QString& destination,
+           const QString& speed) const {
+    if (road == QLatin1String("chuo")) chooseChuo();
+    if (road == QLatin1String("tomei")) chooseTomei();
+    if (!start.isEmpty()) pick("list1", start);
+    if (!destination.isEmpty()) pick("list2", destination);
+    typeSpeed(speed);
+    run();
+  }
   QString text(const char* name) const { return box(name)->text(); }
 
   FakeServices fakes;
