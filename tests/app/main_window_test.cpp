@@ -5,6 +5,7 @@
 #include <QtTest>
 
 #include "common/ic_list.h"
+#include "platform/geometry.h"
 #include "platform/text.h"
 #include "support/window_driver.h"
 #include "support/window_test_main.h"
@@ -40,6 +41,8 @@ class MainWindowTest : public QObject {
   Q_OBJECT
 
  private slots:
+  void controlsStandAtTheirPlaces_data();
+  void controlsStandAtTheirPlaces();
   void opensWithEverythingEmpty();
   void choosingARoadFillsTheLists();
   void switchingRoadsDiscardsTheQuery();
@@ -53,6 +56,49 @@ class MainWindowTest : public QObject {
   void printFailureIsReported();
   void endSavesNothingButTheCloseBoxDoes();
 };
+
+void MainWindowTest::controlsStandAtTheirPlaces_data() {
+  QTest::addColumn<QRect>("twips");  // left, top, width, height
+  const auto row = [](const char* name, int left, int top, int width, int height) {
+    QTest::newRow(name) << QRect(left, top, width, height);
+  };
+  row("SSCommand3", 120, 120, 375, 375);
+  row("SSCommand4", 600, 120, 375, 375);
+  row("SSCommand5", 960, 120, 375, 375);
+  row("SSCommand6", 1440, 120, 375, 375);
+  row("SSCommand7", 1920, 120, 372, 372);
+  row("SSCommand8", 2400, 120, 372, 372);
+  row("Frame1", 3240, 0, 3375, 615);
+  row("syuppatu", 1200, 840, 855, 255);
+  row("list1", 600, 1200, 2415, 345);
+  row("Picture1", 3480, 1080, 936, 456);
+  row("toucyaku", 5640, 840, 855, 255);
+  row("list2", 4920, 1200, 2295, 345);
+  row("jisoku", 1920, 2040, 1335, 255);
+  row("list3", 3360, 1920, 1215, 345);
+  row("kiro1", 4920, 2040, 495, 375);
+  row("kyori", 1200, 2760, 615, 255);
+  row("Text2", 2160, 2640, 735, 330);
+  row("kiro2", 3000, 2760, 495, 375);
+  row("syasyu", 4800, 3000, 1335, 255);
+  row("jikan", 1200, 3480, 615, 255);
+  row("Text3", 2160, 3360, 735, 330);
+  row("ryoukin", 3720, 3480, 615, 255);
+  row("Text4", 4440, 3360, 1455, 330);
+  row("yen", 6120, 3480, 255, 255);
+  row("SSCommand1", 1920, 4200, 1215, 375);
+  row("SSCommand2", 4680, 4200, 1215, 375);
+}
+
+void MainWindowTest::controlsStandAtTheirPlaces() {
+  QFETCH(QRect, twips);
+  MainWindowDriver main;
+  const QWidget* control = main.control<QWidget>(QTest::currentDataTag());
+  QCOMPARE(control->geometry(), twipsRect(twips.x(), twips.y(), twips.width(), twips.height()));
+  // Nothing sticks out of the window.
+  const QRect inWindow(control->mapTo(main.window.get(), QPoint(0, 0)), control->size());
+  QVERIFY(main.window->rect().contains(inWindow));
+}
 
 void MainWindowTest::opensWithEverythingEmpty() {
   MainWindowDriver main;
