@@ -112,18 +112,22 @@ void tavrino::buildToolbar(QWidget* client) {
   Picture2 = named(new QWidget(client), "Picture2");
   Picture2->setGeometry(0, 0, client->width(), px(735));
 
-  SSCommand3 =
-      pictureButton(Picture2, "SSCommand3", pictures::rucksack(), twipsRect(120, 120, 375, 375));
-  SSCommand4 =
-      pictureButton(Picture2, "SSCommand4", pictures::saMark(), twipsRect(600, 120, 375, 375));
-  SSCommand5 =
-      pictureButton(Picture2, "SSCommand5", pictures::paMark(), twipsRect(960, 120, 375, 375));
-  SSCommand6 =
-      pictureButton(Picture2, "SSCommand6", pictures::printer(), twipsRect(1440, 120, 375, 375));
-  SSCommand7 =
-      pictureButton(Picture2, "SSCommand7", pictures::japanMap(), twipsRect(1920, 120, 372, 372));
-  SSCommand8 =
-      pictureButton(Picture2, "SSCommand8", pictures::telephone(), twipsRect(2400, 120, 372, 372));
+  struct ToolButton {
+    QPushButton* tavrino::*member;
+    const char* name;
+    QPixmap (*picture)();
+    QRect place;
+  };
+  const ToolButton buttons[] = {
+      {&tavrino::SSCommand3, "SSCommand3", pictures::rucksack, twipsRect(120, 120, 375, 375)},
+      {&tavrino::SSCommand4, "SSCommand4", pictures::saMark, twipsRect(600, 120, 375, 375)},
+      {&tavrino::SSCommand5, "SSCommand5", pictures::paMark, twipsRect(960, 120, 375, 375)},
+      {&tavrino::SSCommand6, "SSCommand6", pictures::printer, twipsRect(1440, 120, 375, 375)},
+      {&tavrino::SSCommand7, "SSCommand7", pictures::japanMap, twipsRect(1920, 120, 372, 372)},
+      {&tavrino::SSCommand8, "SSCommand8", pictures::telephone, twipsRect(2400, 120, 372, 372)},
+  };
+  for (const ToolButton& button : buttons)
+    this->*button.member = pictureButton(Picture2, button.name, button.picture(), button.place);
   connect(SSCommand6, &QPushButton::clicked, this, &tavrino::printSheet);
 
   Frame1 = named(new QGroupBox(QStringLiteral("Tavrino"), Picture2), "Frame1");
