@@ -34,6 +34,7 @@ class RouteCommandTest : public QObject {
   void runsItsStepsInOrder();
   void neverEmptiesTheBoxesItself();
   void runningTwiceShowsTheSameAgain();
+  void komakiChuoRowRunsAfterTheUnusableTest();
 };
 
 void RouteCommandTest::runsItsStepsInOrder_data() {
@@ -196,6 +197,20 @@ void RouteCommandTest::runningTwiceShowsTheSameAgain() {
   main.run();
   QCOMPARE(shownBoxes(main.fakes.boxes), first + first);
   QCOMPARE(main.text("Text3"), QStringLiteral("03:19"));
+}
+
+void RouteCommandTest::komakiChuoRowRunsAfterTheUnusableTest() {
+  // A typed unusable-section text is still there for the test, because 小牧's Chuo row
+  // writes its result only at the very end.
+  MainWindowDriver main;
+  main.chooseChuo();
+  main.pick("list1", QStringLiteral("小牧"));
+  main.pick("list2", QStringLiteral("多治見"));
+  main.typeSpeed(QStringLiteral("80"));
+  main.box("Text4")->setText(toQString(riyouFuka));
+  main.run();
+  QCOMPARE(shownBoxes(main.fakes.boxes), QStringList{kUnusable});
+  QCOMPARE(main.text("Text4"), QStringLiteral(" 700"));
 }
 
 }  // namespace tavrino::test
