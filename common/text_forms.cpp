@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <system_error>
 
 namespace tavrino {
 namespace {
@@ -33,7 +34,13 @@ double parse(std::string_view number) {
     number.remove_prefix(1);
   }
   double value = 0.0;
-  std::from_chars(number.data(), number.data() + number.size(), value);
+  const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), value);
+  if (error == std::errc::result_out_of_range) {
+    // Too many digits for a double: a whole part that is not all zeros is too large,
+    // anything else too small.
+    const std::string_view whole = number.substr(0, number.find('.'));
+    value = whole.find_first_not_of('0') == std::string_view::npos ? 0.0 : HUGE_VAL;
+  }
   return negative ? -value : value;
 }
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <limits>
 #include <optional>
 #include <string>
@@ -86,6 +87,15 @@ TEST(JikanTextTest, NearlyAWholeMinuteRoundsToIt) {
   EXPECT_EQ(jikanText(100.0 * (3600 - 0.4) / 3600, 100), "01:00");
   // Half a second before midnight rounds into the next day: 00:00.
   EXPECT_EQ(jikanText(100.0 * (86400 - 0.4) / 3600, 100), "00:00");
+}
+
+TEST(TextFormsTest, NumbersTooLongForADoubleKeepTheirSize) {
+  const std::string huge = "1" + std::string(400, '0');
+  const std::string tiny = "0." + std::string(400, '0') + "1";
+  EXPECT_EQ(headNumber(huge + "km"), HUGE_VAL);
+  EXPECT_EQ(strictNumber("-" + huge), -HUGE_VAL);
+  EXPECT_EQ(strictNumber(tiny), 0.0);
+  EXPECT_EQ(jikanText(25.8, headNumber(huge)), "00:00");
 }
 
 TEST(KyoriTextTest, KeepsOneDecimal) {
