@@ -6,8 +6,8 @@
 #include <QWidget>
 #include <QtTest>
 
+#include "print/print_query.h"
 #include "print/private_cupsd.h"
-#include "print/real_printer_window.h"
 #include "support/window_test_main.h"
 
 namespace tavrino::test {
@@ -47,12 +47,14 @@ void NoPrinterTest::printFails() {
   widget.resize(200, 100);
   QVERIFY(!CupsPrinter().printWidget(widget));
 
-  RealPrinterWindow main;
-  main.print();
+  CupsPrinter printer;
+  MainWindowDriver main(&printer);
+  main.action("mnuPrint")->trigger();
   const QList<Box> failure{{QStringLiteral("フォームの印刷ができません。"), 0, QString()}};
   QCOMPARE(main.fakes.boxes.shown, failure);
   // The window goes on: a query runs as before and asks nothing.
-  QVERIFY(!main.runTokyoToNagoya().isEmpty());
+  askTokyoToNagoya(main);
+  QCOMPARE(main.text("Text2"), QStringLiteral("325.5"));
   QCOMPARE(main.fakes.boxes.shown.size(), 1);
 }
 

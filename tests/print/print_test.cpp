@@ -15,8 +15,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "print/print_query.h"
 #include "print/private_cupsd.h"
-#include "print/real_printer_window.h"
 #include "support/window_test_main.h"
 
 namespace tavrino::test {
@@ -126,13 +126,15 @@ void PrintTest::initTestCase() {
 }
 
 void PrintTest::printCommandPrintsTheSheetAtItsSize() {
-  RealPrinterWindow main;
-  QVERIFY(!main.runTokyoToNagoya().isEmpty());
+  CupsPrinter printer;
+  MainWindowDriver main(&printer);
+  askTokyoToNagoya(main);
+  QCOMPARE(main.text("Text2"), QStringLiteral("325.5"));
   QCOMPARE(main.fakes.boxes.shown, QList<Box>{});
 
   // Twice: every job needs a title of its own, or cups-pdf writes the second over the first.
-  main.print();
-  main.print();
+  main.action("mnuPrint")->trigger();
+  main.action("mnuPrint")->trigger();
   QCOMPARE(main.fakes.boxes.shown, QList<Box>{});
   const QList<Job> queued = jobsOnServer();
   QCOMPARE(queued.size(), 2);
@@ -156,7 +158,7 @@ void PrintTest::printCommandPrintsTheSheetAtItsSize() {
   QVERIFY2(onPaper.pixels > 200, "the printed page is blank");
 
   // Printed at its designed size: the ink spans on paper what it spans on the sheet at 96 dpi.
-  auto* sheet = main.window.findChild<QWidget*>(QStringLiteral("Form8"));
+  auto* sheet = main.window->findChild<QWidget*>(QStringLiteral("Form8"));
   QVERIFY(sheet);
   QVERIFY(!sheet->isVisible());
   const Ink onSheet = inkOf(sheet->grab().toImage());

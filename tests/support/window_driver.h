@@ -13,10 +13,12 @@
 
 namespace tavrino::test {
 
-// The main window over test doubles, driven the way a user drives it.
+// The main window over test doubles (or a real printer), driven the way a user drives it.
 class MainWindowDriver {
  public:
-  MainWindowDriver() : window(std::make_unique<tavrino>(fakes.services)) {}
+  explicit MainWindowDriver(Printer* printer = nullptr)
+      : services{fakes.boxes, fakes.settings, printer ? *printer : fakes.printer},
+        window(std::make_unique<tavrino>(services)) {}
 
   template <typename T>
   T* control(const char* name) const {
@@ -53,6 +55,7 @@ class MainWindowDriver {
   QString text(const char* name) const { return box(name)->text(); }
 
   FakeServices fakes;
+  Services services;
   std::unique_ptr<tavrino> window;
 };
 
