@@ -4,7 +4,6 @@
 #include <span>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 namespace tavrino {
@@ -32,12 +31,17 @@ class KukanTable {
   // The same lookup without a copy; nullptr where the pair is not held.
   const RouteTexts* lookup(std::string_view start, std::string_view destination) const;
   // Whether the table has a row for this start.
-  bool hasRow(std::string_view start) const { return index_.contains(start); }
+  bool hasRow(std::string_view start) const { return indexOf(start) >= 0; }
   std::span<const std::string_view> names() const { return names_; }
 
  private:
+  // Position of a name in names_, -1 for any other text.
+  int indexOf(std::string_view name) const;
+
   std::span<const std::string_view> names_;
-  std::unordered_map<std::string_view, int> index_;
+  // Open addressing over a power-of-two table: a road has a few dozen names, so a short
+  // hash and one or two comparisons find any of them.
+  std::vector<int> slots_;
   std::vector<std::optional<RouteTexts>> cells_;
 };
 

@@ -2,6 +2,8 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdint>
+#include <optional>
 #include <system_error>
 
 namespace tavrino {
@@ -26,6 +28,26 @@ std::size_t numberLength(std::string_view text) {
   return digits > 0 ? i : 0;
 }
 
+// The texts of the tables and lists are short: up to 15 digits are exact as an integer, and
+// one division by an exact power of ten then rounds correctly.
+std::optional<double> shortDecimal(std::string_view number) {
+  constexpr double kTens[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                              1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+  std::uint64_t digits = 0;
+  int count = 0;
+  int fraction = -1;
+  for (const char c : number) {
+    if (c == '.') {
+      fraction = 0;
+      continue;
+    }
+    if (++count > 15) return std::nullopt;
+    digits = digits * 10 + static_cast<std::uint64_t>(c - '0');
+    if (fraction >= 0) ++fraction;
+  }
+  return static_cast<double>(digits) / kTens[fraction > 0 ? fraction : 0];
+}
+
 // Locale-independent: "." is the point whatever the user's locale says.
 double parse(std::string_view number) {
   bool negative = false;
@@ -33,6 +55,7 @@ double parse(std::string_view number) {
     negative = number.front() == '-';
     number.remove_prefix(1);
   }
+  if (const auto exact = shortDecimal(number)) return negative ? -*exact : *exact;
   double value = 0.0;
   const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), value);
   if (error == std::errc::result_out_of_range) {

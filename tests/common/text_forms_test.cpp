@@ -98,6 +98,16 @@ TEST(TextFormsTest, NumbersTooLongForADoubleKeepTheirSize) {
   EXPECT_EQ(jikanText(25.8, headNumber(huge)), "00:00");
 }
 
+TEST(TextFormsTest, ShortAndLongDecimalsReadAlike) {
+  // Every distance text of the tables reads as the nearest double, as a full parse gives.
+  for (int tenths = 0; tenths <= 4000; ++tenths) {
+    const std::string text = kyoriTextOfTenths(tenths);
+    ASSERT_EQ(headNumber(text), std::stod(text)) << text;
+  }
+  EXPECT_EQ(headNumber("123456789012345.5"), 123456789012345.5);
+  EXPECT_EQ(headNumber("0.1234567890123456789"), 0.1234567890123456789);
+}
+
 TEST(KyoriTextTest, KeepsOneDecimal) {
   EXPECT_EQ(kyoriTextOfTenths(1720), "172.0");
   EXPECT_EQ(kyoriTextOfTenths(45), "4.5");
