@@ -137,13 +137,7 @@ int tenths(std::string_view a, std::string_view b) { return *cyDistance(a, b); }
 bool isBefore(std::string_view a, std::string_view b) { return *cyIndex(a) < *cyIndex(b); }
 
 TEST(ChuoTableTest, HoldsEveryOrderedPairOfChuoInterchangesOnly) {
-  int pairs = 0;
-  for (std::string_view a : cyIcList)
-    for (std::string_view b : cyIcList) {
-      EXPECT_EQ(cyTable().find(a, b).has_value(), a != b) << a << " -> " << b;
-      pairs += a != b;
-    }
-  EXPECT_EQ(pairs, 1722);
+  EXPECT_EQ(test::expectEveryOrderedPair(cyTable()), 1722);
   for (std::string_view tomei : tmIcList)
     if (tomei != "小牧") {
       EXPECT_FALSE(cyTable().find("小牧", tomei)) << tomei;

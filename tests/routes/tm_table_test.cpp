@@ -39,13 +39,7 @@ int toll(std::string_view start, std::string_view destination) {
 }
 
 TEST(TomeiTableTest, HoldsEveryOrderedPairOfTomeiInterchangesOnly) {
-  int pairs = 0;
-  for (std::string_view a : tmIcList)
-    for (std::string_view b : tmIcList) {
-      EXPECT_EQ(tmTable().find(a, b).has_value(), a != b) << a << " -> " << b;
-      pairs += a != b;
-    }
-  EXPECT_EQ(pairs, 812);
+  EXPECT_EQ(test::expectEveryOrderedPair(tmTable()), 812);
   // 小牧's Tomei row reaches no Chuo interchange; neither row has empty or foreign names.
   for (std::string_view chuo : cyIcList) EXPECT_FALSE(tmTable().find("小牧", chuo)) << chuo;
   EXPECT_FALSE(tmTable().find("東京", ""));

@@ -34,4 +34,16 @@ inline void expectTrip(const KukanTable& table, const TripCase& trip) {
   }
 }
 
+// The table holds a pair exactly when both are its road's interchanges and differ;
+// returns how many it holds.
+inline int expectEveryOrderedPair(const KukanTable& table) {
+  int pairs = 0;
+  for (std::string_view a : table.names())
+    for (std::string_view b : table.names()) {
+      EXPECT_EQ(table.find(a, b).has_value(), a != b) << a << " -> " << b;
+      pairs += table.find(a, b).has_value();
+    }
+  return pairs;
+}
+
 }  // namespace tavrino::test
