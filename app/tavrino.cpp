@@ -128,7 +128,12 @@ void tavrino::buildToolbar(QWidget* client) {
   };
   for (const ToolButton& button : buttons)
     this->*button.member = pictureButton(Picture2, button.name, button.picture(), button.place);
+  connect(SSCommand3, &QPushButton::clicked, this, &tavrino::showChecklist);
+  connect(SSCommand4, &QPushButton::clicked, this, &tavrino::showServiceAreas);
+  connect(SSCommand5, &QPushButton::clicked, this, &tavrino::showParkingAreas);
   connect(SSCommand6, &QPushButton::clicked, this, &tavrino::printSheet);
+  connect(SSCommand7, &QPushButton::clicked, this, &tavrino::showMap);
+  connect(SSCommand8, &QPushButton::clicked, this, &tavrino::showTrafficInfo);
 
   Frame1 = named(new QGroupBox(QStringLiteral("Tavrino"), Picture2), "Frame1");
   Frame1->setGeometry(twipsRect(3240, 0, 3375, 615));
@@ -216,8 +221,12 @@ void tavrino::buildMenus() {
   manu = named(bar->addAction(QStringLiteral("使い方(&E)")), "manu");
   ver = named(bar->addAction(QStringLiteral("バージョン情報(&A)")), "ver");
 
+  connect(mnuCList, &QAction::triggered, this, &tavrino::showChecklist);
   connect(mnuPrint, &QAction::triggered, this, &tavrino::printSheet);
   connect(mnuEnd, &QAction::triggered, this, &tavrino::programEnd);
+  connect(mnuSA, &QAction::triggered, this, &tavrino::showServiceAreas);
+  connect(mnuPA, &QAction::triggered, this, &tavrino::showParkingAreas);
+  connect(mnuJouhou, &QAction::triggered, this, &tavrino::showTrafficInfo);
   connect(manu, &QAction::triggered, this, &tavrino::showUsage);
   connect(ver, &QAction::triggered, this, &tavrino::showAbout);
 }

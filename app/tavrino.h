@@ -49,6 +49,12 @@ class tavrino final : public QMainWindow {
   void printSheet();
   void showUsage();
   void showAbout();
+  // The commands that open the other windows, each modal (one file each).
+  void showChecklist();     // checklist_command.cpp
+  void showServiceAreas();  // guide_commands.cpp
+  void showParkingAreas();  // guide_commands.cpp
+  void showTrafficInfo();   // guide_commands.cpp
+  void showMap();           // map_command.cpp
 
   Services& services_;
   Form8* sheet_ = nullptr;  // made by the first print, never shown
