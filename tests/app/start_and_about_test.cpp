@@ -1,11 +1,11 @@
 #include <QApplication>
 #include <QLabel>
 #include <QPushButton>
-#include <QTimer>
 #include <QtTest>
 
 #include "app/form5.h"
 #include "app/form6.h"
+#include "support/modal.h"
 #include "support/window_driver.h"
 #include "support/window_test_main.h"
 
@@ -37,23 +37,16 @@ void StartAndAboutTest::aboutWindowClosesOnlyByOk() {
   MainWindowDriver main;
   main.window->show();
   QStringList seen;
-  // The about window is modal: look at it from a timer while it runs.
-  QTimer poll;
-  poll.setInterval(50);
-  connect(&poll, &QTimer::timeout, [&] {
-    auto* about = qobject_cast<form5*>(QApplication::activeModalWidget());
-    if (!about) return;
-    poll.stop();
-    seen << about->windowTitle()
-         << QString::number(about->pos().x()) + QLatin1Char(',') + QString::number(about->pos().y())
-         << about->findChild<QLabel*>(QStringLiteral("Label1"))->text();
-    about->close();
-    QTest::keyClick(about, Qt::Key_Escape);
-    seen << (about->isVisible() ? QStringLiteral("still open") : QStringLiteral("closed"));
-    about->findChild<QPushButton*>(QStringLiteral("Command1"))->click();
-  });
   for (int round = 0; round < 2; ++round) {
-    poll.start();
+    whenModal<form5>([&](form5& about) {
+      seen << about.windowTitle()
+           << QString::number(about.pos().x()) + QLatin1Char(',') + QString::number(about.pos().y())
+           << about.findChild<QLabel*>(QStringLiteral("Label1"))->text();
+      about.close();
+      QTest::keyClick(&about, Qt::Key_Escape);
+      seen << (about.isVisible() ? QStringLiteral("still open") : QStringLiteral("closed"));
+      about.findChild<QPushButton*>(QStringLiteral("Command1"))->click();
+    });
     main.action("ver")->trigger();
   }
   const QStringList once{"Tavrino中央東名編", "160,122", "通行料金は1995年4月現在", "still open"};
