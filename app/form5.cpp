@@ -8,6 +8,7 @@
 #include "app/pictures.h"
 #include "platform/fonts.h"
 #include "platform/geometry.h"
+#include "platform/window_position.h"
 
 namespace tavrino {
 
@@ -19,8 +20,6 @@ form5::form5(QWidget* parent)
   setModal(true);
   setPalette(QPalette(QColor(0xC0, 0xC0, 0xC0)));
   setAutoFillBackground(true);
-  // Its designed place, every time.
-  move(twipsPoint(2400, 1836));
 
   auto* image = new QLabel(this);
   image->setObjectName(QStringLiteral("Image1"));
@@ -39,6 +38,8 @@ form5::form5(QWidget* parent)
   ok->setDefault(true);
   connect(ok, &QPushButton::clicked, this, &QDialog::accept);
   setFixedSize(clientSizeHolding(clientSize(4440, 3828), childrenRect()));
+  // Its designed place, every time.
+  placeFrame(*this, twipsPoint(2400, 1836));
 }
 
 // Neither the close box nor Escape closes it: only "OK" does.

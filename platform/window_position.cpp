@@ -1,6 +1,10 @@
 #include "platform/window_position.h"
 
+#include <QGuiApplication>
+#include <QLayout>
+#include <QScreen>
 #include <QWidget>
+#include <algorithm>
 #include <cmath>
 #include <optional>
 
@@ -24,15 +28,51 @@ std::optional<int> storedPixels(const QString& text) {
   return px(static_cast<int>(std::lround(*value)));
 }
 
+// The title bar of a window whose frame stands at corner: the frame's width, the frame's
+// top edge down to the client. Before the window is mapped its frame is not known yet;
+// a typical one stands in.
+QRect titleBar(const QWidget& window, QPoint corner) {
+  const QRect frame = window.frameGeometry();
+  const QRect client = window.geometry();
+  const bool framed = frame != client;
+  const int width = framed ? frame.width() : client.width() + 2 * kFrameBorder;
+  const int height = framed ? client.top() - frame.top() : kFrameBorder + kFrameCaption;
+  return {corner, QSize(width, std::max(height, 1))};
+}
+
+// Whether the user can reach the title bar of a window framed at corner to drag it.
+bool titleBarOnAScreen(const QWidget& window, QPoint corner) {
+  const QRect bar = titleBar(window, corner);
+  const auto screens = QGuiApplication::screens();
+  return std::any_of(screens.begin(), screens.end(), [&](const QScreen* screen) {
+    return screen->availableGeometry().intersects(bar);
+  });
+}
+
+// What showing would do to the window's size, done now: polish, the layout, the size hint.
+void takeFinalSize(QWidget& window) {
+  window.ensurePolished();
+  if (QLayout* layout = window.layout()) layout->activate();
+  if (!window.testAttribute(Qt::WA_Resized)) window.adjustSize();
+}
+
 }  // namespace
+
+void placeFrame(QWidget& window, QPoint corner) {
+  takeFinalSize(window);
+  window.move(corner);
+}
 
 void LoadPosition(QWidget& window, SettingsStore& settings, const QString& section) {
   const QString top = settings.read(kApplication, section, kTop, QStringLiteral("0"));
   const QString left = settings.read(kApplication, section, kLeft, QStringLiteral("0"));
   const auto y = storedPixels(top);
   const auto x = storedPixels(left);
-  // A damaged entry sends the window where a first run puts it.
-  window.move(x && y ? QPoint(*x, *y) : QPoint(0, 0));
+  // A damaged entry, or a place out of reach (a screen unplugged since), sends the window
+  // where a first run puts it.
+  takeFinalSize(window);
+  const bool reachable = x && y && titleBarOnAScreen(window, QPoint(*x, *y));
+  window.move(reachable ? QPoint(*x, *y) : QPoint(0, 0));
 }
 
 void SavePosition(const QWidget& window, SettingsStore& settings, const QString& section) {

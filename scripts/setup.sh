@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what building, running and testing Tavrino needs on Debian 12, where missing.
 #   scripts/setup.sh          build and run
-#   scripts/setup.sh --test   also what the tests use (a private CUPS with a PDF queue)
+#   scripts/setup.sh --test   also what the tests use (a private CUPS with a PDF queue, an X
+#                             server with a window manager)
 set -euo pipefail
 
 packages=(
@@ -13,6 +14,8 @@ packages=(
 if [[ "${1:-}" == "--test" && "$(id -u)" == 0 ]]; then
   # The print test drives a cupsd of its own; the PDF backend needs root.
   packages+=(cups cups-client cups-bsd printer-driver-cups-pdf poppler-utils)
+  # Window places are tested under a real X server with a reparenting window manager.
+  packages+=(xvfb openbox xdotool x11-utils)
 fi
 
 missing=()

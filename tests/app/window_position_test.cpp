@@ -43,6 +43,15 @@ void WindowPositionTest::storedTextsMoveTheWindow_data() {
                                          << "-150" << QPoint(-10, -20);
   QTest::newRow("fraction") << "1507.5"
                             << "0" << QPoint(0, 101);
+  QTest::newRow("title bar on the screen's top row") << "-300"
+                                                     << "0" << QPoint(0, -20);
+  // Out of reach, a screen unplugged since: the corner.
+  QTest::newRow("title bar above the screen") << "-315"
+                                              << "300" << QPoint(0, 0);
+  QTest::newRow("right of the screen") << "300"
+                                       << "15600" << QPoint(0, 0);
+  QTest::newRow("far below") << "300000"
+                             << "300" << QPoint(0, 0);
   // A damaged store: the corner, as on a first run.
   QTest::newRow("no number") << "abc"
                              << "300" << QPoint(0, 0);
