@@ -81,7 +81,7 @@ cymap::cymap(Services& services, QWidget* parent)
   Image51->setObjectName(QStringLiteral("Image51"));
   Image51->setGeometry(twipsRect(-480, -120, 11445, 7125));
   Image51->setScaledContents(true);
-  Image51->setPixmap(pictures::interchangeMap());
+  Image51->setPixmap(pictures::interchangeMap(devicePixelRatioF()));
   buildMarks();
   buildLabels();
   buildIcons();
