@@ -1,5 +1,6 @@
 #include "app/cymap.h"
 
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -140,7 +141,7 @@ void cymap::buildButtons() {
     button->setObjectName(numbered("Command", row.button));
     button->setGeometry(twipsRect(row.place.left, row.place.top, kIcButtonWidth, kIcButtonHeight));
     button->setFont(font);
-    // Enter on a focused interchange button must not click anything, "戻る" included.
+    // A focused interchange button never becomes the default button.
     button->setAutoDefault(false);
     button->installEventFilter(this);
     buttonMarks_.insert(button, row.mark);
@@ -163,6 +164,12 @@ void cymap::setMark(int icNo, bool filled) {
 
 bool cymap::eventFilter(QObject* watched, QEvent* event) {
   const QEvent::Type type = event->type();
+  // Enter on an interchange button would reach the dialog, which clicks its default
+  // button: "戻る" became that when it first had the focus.
+  if (type == QEvent::KeyPress && buttonMarks_.contains(watched)) {
+    const int key = static_cast<QKeyEvent*>(event)->key();
+    if (key == Qt::Key_Return || key == Qt::Key_Enter) return true;
+  }
   const bool press = type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick;
   const bool release = type == QEvent::MouseButtonRelease;
   if (!press && !release) return PlacedDialog::eventFilter(watched, event);
@@ -179,13 +186,12 @@ bool cymap::eventFilter(QObject* watched, QEvent* event) {
     const auto* mouse = static_cast<QMouseEvent*>(event);
     if (mouse->button() != Qt::LeftButton) return true;
     if (type == QEvent::MouseButtonPress) pressedIcon_ = watched;
-    if (release && pressedIcon_ == watched &&
-        static_cast<const QWidget*>(watched)->rect().contains(mouse->position().toPoint())) {
-      pressedIcon_ = nullptr;
-      const AreaIcon& area = **icon;
-      annaiBox(services_.boxes, toQString(area.title), {toQString(area.text)});
-    }
-    if (release) pressedIcon_ = nullptr;
+    if (!release) return true;
+    const bool clicked =
+        pressedIcon_ == watched &&
+        static_cast<const QWidget*>(watched)->rect().contains(mouse->position().toPoint());
+    pressedIcon_ = nullptr;
+    if (clicked) annaiBox(services_.boxes, toQString((*icon)->title), {toQString((*icon)->text)});
     return true;
   }
   return PlacedDialog::eventFilter(watched, event);
