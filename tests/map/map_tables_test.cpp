@@ -155,6 +155,19 @@ TEST(AreaIcons, EveryAreaOnce) {
   EXPECT_EQ(areas.size(), kAreaIcons.size());
 }
 
+// The icons lie over the marks of the places they are near: 29 of them overlap one.
+TEST(AreaIcons, TwentyNineOverlapAMark) {
+  constexpr int kCell = 72;
+  int overlapping = 0;
+  for (const AreaIcon& icon : kAreaIcons) {
+    overlapping += std::any_of(kMarkPlaces.begin(), kMarkPlaces.end(), [&](const Place& mark) {
+      return icon.place.left < mark.left + kMarkSide && mark.left < icon.place.left + kCell &&
+             icon.place.top < mark.top + kMarkSide && mark.top < icon.place.top + kCell;
+    });
+  }
+  EXPECT_EQ(overlapping, 29);
+}
+
 struct TextCase {
   int image;
   std::string_view text;
