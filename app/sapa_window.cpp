@@ -1,0 +1,31 @@
+#include "app/sapa_window.h"
+
+#include <QStringList>
+
+#include "platform/annai_box.h"
+#include "platform/geometry.h"
+#include "platform/text.h"
+
+namespace tavrino {
+
+sapaWindow::sapaWindow(Services& services, const areas::GuideTable& table, QWidget* parent)
+    : GuideDialog(services, table, parent) {
+  // Made after the labels, so they stand above any label that reaches over them.
+  for (const areas::sisetuButton& spec : table.buttons) {
+    auto* button = new QPushButton(this);
+    button->setObjectName(toQString(spec.name));
+    button->setGeometry(
+        twipsRect(spec.place.left, spec.place.top, spec.place.width, spec.place.height));
+    button->setFocusPolicy(Qt::TabFocus);
+    connect(button, &QPushButton::clicked, this, [this, &spec] { showFacts(spec); });
+  }
+  settle();
+}
+
+void sapaWindow::showFacts(const areas::sisetuButton& button) {
+  QStringList lines;
+  for (std::string_view line : button.boxLines()) lines << toQString(line);
+  annaiBox(services_.boxes, toQString(button.title), lines);
+}
+
+}  // namespace tavrino
