@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <algorithm>
 
+#include "app/facility_pictures.h"
 #include "platform/fonts.h"
 #include "platform/geometry.h"
 #include "platform/text.h"
@@ -43,7 +44,8 @@ void addLabel(QWidget& window, const areas::GuideLabel& spec) {
     label->setPalette(palette);
   }
   if (spec.framed) {
-    label->setFrameStyle(QFrame::Box | QFrame::Plain);
+    // A black line round coloured text: a plain frame would take the text's colour.
+    label->setStyleSheet(QStringLiteral("QLabel { border: 1px solid black; }"));
     label->setAlignment(Qt::AlignCenter);
   } else {
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -61,6 +63,8 @@ GuideDialog::GuideDialog(Services& services, const areas::GuideTable& table, QWi
   const areas::GuideFrame& frame = table.frame;
   setObjectName(toQString(frame.section));
   setWindowTitle(toQString(frame.caption));
+  // Without an icon of its own a window shows the program's.
+  if (frame.saIcon) setWindowIcon(pictures::saIcon());
   QPalette palette = this->palette();
   palette.setColor(QPalette::Window, colour(frame.background));
   // Buttons keep the grey face of the system's buttons.

@@ -2,6 +2,7 @@
 
 #include <QStringList>
 
+#include "app/facility_pictures.h"
 #include "platform/annai_box.h"
 #include "platform/geometry.h"
 #include "platform/text.h"
@@ -17,6 +18,10 @@ sapaWindow::sapaWindow(Services& services, const areas::GuideTable& table, QWidg
     button->setGeometry(
         twipsRect(spec.place.left, spec.place.top, spec.place.width, spec.place.height));
     button->setFocusPolicy(Qt::TabFocus);
+    // The picture scaled to the face inside the button's bevel.
+    const QSize face = button->size() - QSize(4, 4);
+    button->setIcon(QIcon(pictures::facility(spec.kind, face)));
+    button->setIconSize(face);
     connect(button, &QPushButton::clicked, this, [this, &spec] { showFacts(spec); });
   }
   settle();
