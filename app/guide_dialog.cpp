@@ -18,7 +18,7 @@ Qt::WindowFlags frameFlags(Border border) {
     case Border::fixedDialog:
       return Qt::Dialog | kNoControlBox | Qt::MSWindowsFixedSizeDialogHint;
     case Border::fixedToolWindow:
-      // A tool window is transient for the main window and stays out of the task bar.
+      // Transient for the main window, a utility window that task bars leave out.
       return Qt::Tool | kNoControlBox;
     case Border::sizable:
       break;
