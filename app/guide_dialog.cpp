@@ -32,18 +32,18 @@ QRect place(const areas::Twips& twips) {
   return twipsRect(twips.left, twips.top, twips.width, twips.height);
 }
 
-void addLabel(QWidget& window, const areas::GuideLabel& spec) {
-  auto* label = new QLabel(toQString(spec.text), &window);
-  label->setObjectName(toQString(spec.name));
-  label->setGeometry(place(spec.place));
-  label->setFont(msPGothic(spec.font.points, spec.font.bold));
+void addLabel(QWidget& window, const areas::GuideLabel& entry) {
+  auto* label = new QLabel(toQString(entry.text), &window);
+  label->setObjectName(toQString(entry.name));
+  label->setGeometry(place(entry.place));
+  label->setFont(msPGothic(entry.font.points, entry.font.bold));
   label->setAttribute(Qt::WA_TransparentForMouseEvents);
-  if (!spec.colour.system) {
+  if (!entry.colour.system) {
     QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, colour(spec.colour.rgb));
+    palette.setColor(QPalette::WindowText, colour(entry.colour.rgb));
     label->setPalette(palette);
   }
-  if (spec.framed) {
+  if (entry.framed) {
     // A black line round coloured text: a plain frame would take the text's colour.
     label->setStyleSheet(QStringLiteral("QLabel { border: 1px solid black; }"));
     label->setAlignment(Qt::AlignCenter);

@@ -12,17 +12,17 @@ namespace tavrino {
 sapaWindow::sapaWindow(Services& services, const areas::GuideTable& table, QWidget* parent)
     : GuideDialog(services, table, parent) {
   // Made after the labels, so they stand above any label that reaches over them.
-  for (const areas::sisetuButton& spec : table.buttons) {
+  for (const areas::sisetuButton& entry : table.buttons) {
     auto* button = new QPushButton(this);
-    button->setObjectName(toQString(spec.name));
+    button->setObjectName(toQString(entry.name));
     button->setGeometry(
-        twipsRect(spec.place.left, spec.place.top, spec.place.width, spec.place.height));
+        twipsRect(entry.place.left, entry.place.top, entry.place.width, entry.place.height));
     button->setFocusPolicy(Qt::TabFocus);
     // The picture scaled to the face inside the button's bevel.
     const QSize face = button->size() - QSize(4, 4);
-    button->setIcon(QIcon(pictures::facility(spec.kind, face)));
+    button->setIcon(QIcon(pictures::facility(entry.kind, face)));
     button->setIconSize(face);
-    connect(button, &QPushButton::clicked, this, [this, &spec] { showFacts(spec); });
+    connect(button, &QPushButton::clicked, this, [this, &entry] { showFacts(entry); });
   }
   settle();
 }

@@ -47,7 +47,7 @@ bool hasAsciiDigit(std::string_view text) {
   return std::any_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
-// --- One row of a window, as its Part counts it ---
+// --- The rows of a window: the buttons each holds, the blanks after its name ---
 
 struct RowCase {
   std::string_view label;
@@ -433,7 +433,7 @@ INSTANTIATE_TEST_SUITE_P(
                       KindCase{"coinLaundry", Kind::coinLaundry, {0, 0, 1, 2}}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST(GuideTotalsTest, EachWindowHoldsTheButtonsItsPartCounts) {
+TEST(GuideTotalsTest, EachWindowHoldsItsNumberOfButtons) {
   EXPECT_EQ(cysaTable.buttons.size(), 47u);
   EXPECT_EQ(cypaTable.buttons.size(), 29u);
   EXPECT_EQ(tmsaTable.buttons.size(), 48u);

@@ -195,23 +195,23 @@ void GuideWindowsTest::labelsAsDesignedAndDeafToTheMouse() {
   const auto guide = open(window, fakes_->services);
   const areas::GuideTable& table = tableOf(window);
   QCOMPARE(guide->findChildren<QLabel*>().size(), static_cast<qsizetype>(table.labels.size()));
-  for (const areas::GuideLabel& spec : table.labels) {
-    const QString name = toQString(spec.name);
+  for (const areas::GuideLabel& entry : table.labels) {
+    const QString name = toQString(entry.name);
     auto* label = guide->findChild<QLabel*>(name);
     QVERIFY2(label, qPrintable(name));
-    QCOMPARE(label->text(), toQString(spec.text));
-    const QRect designed = inPixels(spec.place);
+    QCOMPARE(label->text(), toQString(entry.text));
+    const QRect designed = inPixels(entry.place);
     QCOMPARE(label->pos(), designed.topLeft());
     QCOMPARE(label->height(), designed.height());
     QVERIFY(label->width() >= designed.width());
     QVERIFY2(label->width() >= label->sizeHint().width(), qPrintable(name));  // never cut
-    QCOMPARE(label->font().pointSizeF(), spec.font.points);
-    QCOMPARE(label->font().bold(), spec.font.bold);
+    QCOMPARE(label->font().pointSizeF(), entry.font.points);
+    QCOMPARE(label->font().bold(), entry.font.bold);
     const QColor text = label->palette().color(QPalette::WindowText);
-    if (spec.colour.system) {
+    if (entry.colour.system) {
       QCOMPARE(text, QApplication::palette().color(QPalette::WindowText));
     } else {
-      QCOMPARE(text, colourOf(spec.colour.rgb));
+      QCOMPARE(text, colourOf(entry.colour.rgb));
     }
     QVERIFY(label->testAttribute(Qt::WA_TransparentForMouseEvents));
   }
@@ -224,14 +224,14 @@ void GuideWindowsTest::buttonsStandInPlaceWithTheirKindsPicture() {
   // The facility buttons and Command1.
   QCOMPARE(guide->findChildren<QPushButton*>().size(),
            static_cast<qsizetype>(table.buttons.size() + 1));
-  for (const areas::sisetuButton& spec : table.buttons) {
-    QPushButton* button = child(*guide, toQString(spec.name));
-    QCOMPARE(button->geometry(), inPixels(spec.place));
+  for (const areas::sisetuButton& entry : table.buttons) {
+    QPushButton* button = child(*guide, toQString(entry.name));
+    QCOMPARE(button->geometry(), inPixels(entry.place));
     QVERIFY(button->text().isEmpty());
     // The kind's own picture, fitted to the face inside the bevel.
     QVERIFY(button->iconSize().width() <= button->width() - 2);
     QCOMPARE(button->icon().pixmap(button->iconSize()).toImage(),
-             pictures::facility(spec.kind, button->iconSize()).toImage());
+             pictures::facility(entry.kind, button->iconSize()).toImage());
   }
 }
 
@@ -239,11 +239,11 @@ void GuideWindowsTest::everyButtonShowsItsOwnBoxAndNothingElse() {
   QFETCH(QString, window);
   const auto guide = open(window, fakes_->services);
   guide->show();
-  for (const areas::sisetuButton& spec : tableOf(window).buttons) {
+  for (const areas::sisetuButton& entry : tableOf(window).buttons) {
     const qsizetype before = fakes_->boxes.shown.size();
-    child(*guide, toQString(spec.name))->click();
+    child(*guide, toQString(entry.name))->click();
     QCOMPARE(fakes_->boxes.shown.size(), before + 1);
-    QCOMPARE(fakes_->boxes.shown.last(), (Box{boxText(spec), 0, toQString(spec.title)}));
+    QCOMPARE(fakes_->boxes.shown.last(), (Box{boxText(entry), 0, toQString(entry.title)}));
   }
   QVERIFY(guide->isVisible());
   QCOMPARE(fakes_->settings.writes, 0);
@@ -327,9 +327,9 @@ void GuideWindowsTest::clickOnALabelThatReachesOverAButtonPressesTheButton() {
   QTest::mouseClick(guide->windowHandle(), Qt::LeftButton, {}, edge);
   QCOMPARE(fakes_->boxes.shown.size(), 1);
   const auto& table = tableOf(window);
-  for (const areas::sisetuButton& spec : table.buttons)
-    if (toQString(spec.name) == button)
-      QCOMPARE(fakes_->boxes.shown[0].title, toQString(spec.title));
+  for (const areas::sisetuButton& entry : table.buttons)
+    if (toQString(entry.name) == button)
+      QCOMPARE(fakes_->boxes.shown[0].title, toQString(entry.title));
 }
 
 void GuideWindowsTest::johoHoldsNoFacilityButtons() {
