@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <string_view>
 
@@ -25,6 +26,7 @@ struct FieldCase {
   std::string_view text;
   int width;
   std::string_view bytes;
+  friend void PrintTo(const FieldCase& c, std::ostream* os) { *os << c.label; }
 };
 
 class EncodeFieldTest : public ::testing::TestWithParam<FieldCase> {};
@@ -62,6 +64,7 @@ struct DecodeCase {
   const char* label;
   std::string_view bytes;
   std::string_view text;
+  friend void PrintTo(const DecodeCase& c, std::ostream* os) { *os << c.label; }
 };
 
 class DecodeFieldTest : public ::testing::TestWithParam<DecodeCase> {};
@@ -85,6 +88,7 @@ struct RoundTripCase {
   const char* label;
   std::string_view bytes;   // as found in a file
   std::string_view stored;  // after one decode and encode
+  friend void PrintTo(const RoundTripCase& c, std::ostream* os) { *os << c.label; }
 };
 
 class RoundTripTest : public ::testing::TestWithParam<RoundTripCase> {};
@@ -168,6 +172,7 @@ TEST(ListRecord, ReadBackKeepsThePadding) {
 struct CountCase {
   std::uint64_t length;
   std::uint64_t lists;
+  friend void PrintTo(const CountCase& c, std::ostream* os) { *os << c.length << " bytes"; }
 };
 
 class ListCountTest : public ::testing::TestWithParam<CountCase> {};
