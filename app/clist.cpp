@@ -225,7 +225,12 @@ void CList::ShowList(std::int16_t index) {
   CurList = index;
   cboName->setCurrentIndex(index);  // runs flow 3 when the entry changes
   if (cboName->currentIndex() != index) return;
-  for (int k = 0; k < kItemCount; ++k) txt[k]->setText(toQString(record.items[k]));
+  // The caret at the start of each item, as a box takes its new text: typing then goes
+  // in front of the padding blanks, within the item's width.
+  for (int k = 0; k < kItemCount; ++k) {
+    txt[k]->setText(toQString(record.items[k]));
+    txt[k]->setCursorPosition(0);
+  }
   Changed = 0;
 }
 

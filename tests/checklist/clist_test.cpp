@@ -127,6 +127,7 @@ class ChecklistTest : public QObject {
   void aLongTitleIsListedInFullUntilReread();
   void anEditIsStoredWhenTheBoxIsLeft_data();
   void anEditIsStoredWhenTheBoxIsLeft();
+  void typingRightAfterAnAddIsStored();
   void anEditIsStoredBeforeAnotherListIsShown();
   void anEditIsStoredBeforeTheWindowCloses();
   void removalAsksAndKeepsTheOthersInOrder_data();
@@ -358,6 +359,18 @@ void ChecklistTest::anEditIsStoredWhenTheBoxIsLeft() {
   QCOMPARE(stored(list.stored(1).items[box - 1]), item);
   QCOMPARE(stored(list.stored(1).name), QStringLiteral("夏山"));
   QCOMPARE(list.file().substr(0, kRecordSize), kThreeLists.substr(0, kRecordSize));
+}
+
+// The focus lands in txt1 with the caret before the padding blanks.
+void ChecklistTest::typingRightAfterAnAddIsStored() {
+  Checklist list(kThreeLists);
+  list.open();
+  list.add(QStringLiteral("冬山"));
+  QInputMethodEvent typed;
+  typed.setCommitString(QStringLiteral("ロープ"));
+  QApplication::sendEvent(list.focus(), &typed);
+  QTest::keyClick(list.focus(), Qt::Key_Tab);
+  QCOMPARE(stored(list.stored(3).items[0]), QStringLiteral("ロープ"));
 }
 
 void ChecklistTest::anEditIsStoredBeforeAnotherListIsShown() {
