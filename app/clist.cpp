@@ -5,6 +5,7 @@
 #include <QFocusEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListView>
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QStringList>
@@ -85,6 +86,8 @@ void CList::buildControls() {
   // The wheel takes the focus first, so an edit is stored before the list changes.
   cboName->setFocusPolicy(Qt::WheelFocus);
   paint(cboName, kGrey);
+  // Every entry is one line of the same height: the popup need not measure 32,767 of them.
+  if (auto* entries = qobject_cast<QListView*>(cboName->view())) entries->setUniformItemSizes(true);
   connect(cboName, &QComboBox::currentIndexChanged, this, &CList::cboNameClick);
 
   for (int k = 1; k <= kItemCount; ++k) {
