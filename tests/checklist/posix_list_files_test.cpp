@@ -1,6 +1,9 @@
 #include "platform/posix_list_files.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -44,8 +47,31 @@ class PosixListFilesTest : public ::testing::Test {
     folder_ = pattern;
   }
   void TearDown() override {
+    setImmutable(false);
     fs::permissions(folder_, fs::perms::owner_all, fs::perm_options::add);
     fs::remove_all(folder_);
+  }
+
+  // No file may be made, renamed or deleted in the folder. Root passes over write bits,
+  // so for root the folder is made immutable instead, where its file system allows that.
+  bool makeReadOnly() {
+    if (geteuid() != 0) {
+      fs::permissions(folder_, fs::perms::owner_read | fs::perms::owner_exec);
+      return true;
+    }
+    return setImmutable(true);
+  }
+
+  bool setImmutable(bool on) {
+    const int fd = ::open(folder_.c_str(), O_RDONLY | O_DIRECTORY);
+    int flags = 0;
+    bool done = fd >= 0 && ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
+    if (done && ((flags & FS_IMMUTABLE_FL) != 0) != on) {
+      flags ^= FS_IMMUTABLE_FL;
+      done = ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
+    }
+    if (fd >= 0) ::close(fd);
+    return done;
   }
 
   fs::path path(const char* name) const { return folder_ / name; }
@@ -141,9 +167,8 @@ TEST_F(PosixListFilesTest, AFileDeletedOrReplacedWhileOpenIsNotWritten) {
 }
 
 TEST_F(PosixListFilesTest, AReadOnlyFolderKeepsEveryList) {
-  if (geteuid() == 0) GTEST_SKIP() << "root writes into read-only folders";
   put(kListFileName, bytesOf({"A", "B"}));
-  fs::permissions(folder_, fs::perms::owner_read | fs::perms::owner_exec);
+  if (!makeReadOnly()) GTEST_SKIP() << "no read-only folder here";
   PosixListFiles files(folder_.string());
   ListFile listFile(files);
   ASSERT_FALSE(listFile.open());
@@ -155,13 +180,13 @@ TEST_F(PosixListFilesTest, AReadOnlyFolderKeepsEveryList) {
 }
 
 TEST_F(PosixListFilesTest, AFolderThatCannotHoldTheFileRefusesToOpen) {
-  if (geteuid() == 0) GTEST_SKIP() << "root writes into read-only folders";
-  fs::permissions(folder_, fs::perms::owner_read | fs::perms::owner_exec);
+  if (!makeReadOnly()) GTEST_SKIP() << "no read-only folder here";
   PosixListFiles files(folder_.string());
   ListFile listFile(files);
   const FileError error = listFile.open();
   EXPECT_EQ(error.step, FileStep::Open);
-  EXPECT_EQ(error.error, EACCES);
+  EXPECT_TRUE(error.error == EACCES || error.error == EPERM) << error.error;
+  EXPECT_FALSE(fs::exists(path(kListFileName)));
 }
 
 // A file that may grow no further fails the write part-way, as a full disk does.
