@@ -165,19 +165,22 @@ void CList::report(ListAction action, const FileError& error, const QString& nam
 
 // Flow 1 and the end of a removal: the names in record order, nothing selected.
 void CList::LoadListNames() {
-  if (const FileError error = file_.open()) {
-    report(ListAction::Load, error);
-    loaded_ = false;
-    return;
+  // At the end of a removal the file is open already, and what opening it said stands.
+  if (!file_.isOpen()) {
+    if (const FileError error = file_.open()) {
+      report(ListAction::Load, error);
+      loaded_ = false;
+      return;
+    }
+    if (file_.recovered())
+      tell(QStringLiteral("前回の削除が途中で止まっていたため、CLIST.TMP からリストを戻しました。"),
+           kStyleInformation, QStringLiteral("インフォメーション"));
+    if (file_.records() > static_cast<std::uint64_t>(kMaxLists))
+      tell(messageLines({QStringLiteral("CLIST.DAT には 32767 より多くのリストがあります。"),
+                         QStringLiteral("最初の 32767 のリストだけを表示します。ほかのリストも"
+                                        "ファイルに残ります。")}),
+           kStyleExclamation, QStringLiteral("注意"));
   }
-  if (file_.recovered())
-    tell(QStringLiteral("前回の削除が途中で止まっていたため、CLIST.TMP からリストを戻しました。"),
-         kStyleInformation, QStringLiteral("インフォメーション"));
-  if (file_.records() > static_cast<std::uint64_t>(kMaxLists))
-    tell(messageLines({QStringLiteral("CLIST.DAT には 32767 より多くのリストがあります。"),
-                       QStringLiteral("最初の 32767 のリストだけを表示します。ほかのリストも"
-                                      "ファイルに残ります。")}),
-         kStyleExclamation, QStringLiteral("注意"));
   std::vector<std::string> names;
   if (const FileError error = file_.readNames(names)) {
     // Shown already: this load ends a removal.

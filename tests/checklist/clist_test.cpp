@@ -143,6 +143,7 @@ class ChecklistTest : public QObject {
   void aFailedRemovalKeepsEveryList();
   void aFileThatCannotBeOpenedKeepsTheWindowShut_data();
   void aFileThatCannotBeOpenedKeepsTheWindowShut();
+  void aLeftScratchCopyIsTakenBackAndSaidOnce();
   void addingBeyondTheLimitIsRefused();
   void aFileBeyondTheLimitListsTheFirst();
   void opensFromTheMainWindowWhateverTheRoad_data();
@@ -619,6 +620,20 @@ void ChecklistTest::aFileThatCannotBeOpenedKeepsTheWindowShut() {
   QVERIFY(!main.fakes.listFiles.contents(kDat));
 }
 
+void ChecklistTest::aLeftScratchCopyIsTakenBackAndSaidOnce() {
+  Checklist list({}, false);
+  list.fakes.listFiles.put(kScratchFileName, kThreeLists);
+  list.open();
+  QCOMPARE(list.names()->count(), 3);
+  QCOMPARE(list.fakes.boxes.shown.size(), 1);
+  QCOMPARE(list.fakes.boxes.shown.first().style, 64);
+  QCOMPARE(list.file(), kThreeLists);
+  list.choose(0);
+  list.click("btnRemove");
+  QCOMPARE(list.fakes.boxes.shown.size(), 2);
+  QCOMPARE(list.names()->count(), 2);
+}
+
 std::string manyLists(int records, std::size_t extra = 0) {
   const std::string one = record(QStringLiteral("A"));
   std::string bytes;
@@ -651,6 +666,7 @@ void ChecklistTest::aFileBeyondTheLimitListsTheFirst() {
   list.click("btnRemove");
   QCOMPARE(list.file().size(), 23'985'444u);
   QCOMPARE(list.names()->count(), kMaxLists);
+  QCOMPARE(list.fakes.boxes.shown.size(), 2);  // the limit once, the removal's question
 }
 
 void ChecklistTest::opensFromTheMainWindowWhateverTheRoad_data() {
