@@ -163,7 +163,7 @@ void CList::report(ListAction action, const FileError& error, const QString& nam
   tell(listFileFailure(action, error, name), kStyleExclamation, QStringLiteral("エラー"));
 }
 
-// Flow 1 and the end of a removal: the names in record order, nothing selected.
+// At load and at the end of a removal: the names in record order, nothing selected.
 void CList::LoadListNames() {
   // At the end of a removal the file is open already, and what opening it said stands.
   if (!file_.isOpen()) {
@@ -195,7 +195,7 @@ void CList::LoadListNames() {
   entries.reserve(static_cast<qsizetype>(names.size()));
   for (const std::string& name : names) entries.append(toQString(name));
   // A combo box filled while empty selects its first entry: keep the selection as it was,
-  // and keep the choice flow out of it.
+  // and keep the list choice out of it.
   const QSignalBlocker quiet(cboName);
   const int selected = cboName->currentIndex();
   cboName->addItems(entries);
@@ -229,7 +229,7 @@ void CList::ShowList(std::int16_t index) {
     return;
   }
   CurList = index;
-  cboName->setCurrentIndex(index);  // runs flow 3 when the entry changes
+  cboName->setCurrentIndex(index);  // runs the list choice when the entry changes
   if (cboName->currentIndex() != index) return;
   // The caret at the start of each item, as a box takes its new text: typing then goes
   // in front of the padding blanks, within the item's width.
@@ -264,7 +264,7 @@ void CList::showNoList() {
   for (QLineEdit* box : txt) box->clear();
 }
 
-// Flow 3: a real choice only; emptying the list reports no entry, and runs nothing.
+// The list choice, for a real choice only: emptying the list reports no entry.
 void CList::cboNameClick(int index) {
   if (index < 0) return;
   ShowList(static_cast<std::int16_t>(index));

@@ -54,7 +54,7 @@ class CList final : public PlacedDialog {
   void buildControls();
   void setTabOrder();
 
-  // The flows of the controls' events.
+  // What the controls' events do.
   void cboNameClick(int index);
   void btnAddClick();
   void btnRemoveClick();
