@@ -25,8 +25,8 @@ void encodeField(std::string_view text, int width, char* out) {
   std::size_t pos = 0;
   int written = 0;
   for (int characters = 0; characters < width && pos < text.size(); ++characters) {
-    std::string bytes = cp932.encode(nextCodePoint(text, pos));
-    if (bytes.empty()) bytes = "?";
+    const std::string encoded = cp932.encode(nextCodePoint(text, pos));
+    const std::string_view bytes = encoded.empty() ? std::string_view("?") : encoded;
     if (written + static_cast<int>(bytes.size()) > width) break;
     out = std::copy(bytes.begin(), bytes.end(), out);
     written += static_cast<int>(bytes.size());
