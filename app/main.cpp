@@ -6,7 +6,9 @@
 #include "app/form6.h"
 #include "app/tavrino.h"
 #include "platform/cups_printer.h"
+#include "platform/input_boxes.h"
 #include "platform/message_boxes.h"
+#include "platform/posix_list_files.h"
 #include "platform/settings_store.h"
 
 int main(int argc, char* argv[]) {
@@ -17,7 +19,9 @@ int main(int argc, char* argv[]) {
   tavrino::QtMessageBoxes boxes;
   tavrino::QtSettingsStore settings;
   tavrino::CupsPrinter printer;
-  tavrino::Services services{boxes, settings, printer};
+  tavrino::QtInputBoxes inputs;
+  tavrino::PosixListFiles listFiles;  // CLIST.DAT in the current directory
+  tavrino::Services services{boxes, settings, printer, inputs, listFiles};
 
   std::unique_ptr<tavrino::tavrino> window;
   auto* splash = new tavrino::Form6;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/input_boxes.h"
+#include "platform/list_files.h"
 #include "platform/message_boxes.h"
 #include "platform/printer.h"
 #include "platform/settings_store.h"
@@ -11,6 +13,8 @@ struct Services {
   MessageBoxes& boxes;
   SettingsStore& settings;
   Printer& printer;
+  InputBoxes& inputs;
+  ListFiles& listFiles;  // the checklist's CLIST.DAT and CLIST.TMP
 };
 
 }  // namespace tavrino

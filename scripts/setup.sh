@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what building, running and testing Tavrino needs on Debian 12, where missing.
 #   scripts/setup.sh          build and run
-#   scripts/setup.sh --test   also what the tests use (a private CUPS with a PDF queue, an X
+#   scripts/setup.sh --test   also what the tests use (clang-14 with its fuzzer and sanitizer
+#                             runtimes; as root, a private CUPS with a PDF queue and an X
 #                             server with a window manager)
 set -euo pipefail
 
@@ -11,6 +12,10 @@ packages=(
   libgtest-dev libbenchmark-dev
   fonts-ipafont-gothic fonts-liberation
 )
+if [[ "${1:-}" == "--test" ]]; then
+  # The fuzz targets; the runtimes are only a recommendation of clang-14.
+  packages+=(clang-14 libclang-rt-14-dev)
+fi
 if [[ "${1:-}" == "--test" && "$(id -u)" == 0 ]]; then
   # The print test drives a cupsd of its own; the PDF backend needs root.
   packages+=(cups cups-client cups-bsd printer-driver-cups-pdf poppler-utils)

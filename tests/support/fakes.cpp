@@ -31,4 +31,10 @@ bool FakePrinter::printWidget(QWidget& widget) {
   return succeed;
 }
 
+QString FakeInputBoxes::ask(const QString& prompt, const QString& title,
+                            const QString& defaultText) {
+  asked.append({prompt, title, defaultText});
+  return answers.isEmpty() ? QString() : answers.takeFirst();
+}
+
 }  // namespace tavrino::test

@@ -3,11 +3,14 @@
 #include <QList>
 #include <QMap>
 #include <QString>
+#include <QStringList>
 
+#include "platform/input_boxes.h"
 #include "platform/message_boxes.h"
 #include "platform/printer.h"
 #include "platform/services.h"
 #include "platform/settings_store.h"
+#include "support/memory_list_files.h"
 
 namespace tavrino::test {
 
@@ -46,12 +49,31 @@ class FakePrinter final : public Printer {
   QWidget* last = nullptr;
 };
 
-// All three doubles, ready to hand to a window.
+// One input box as the program asked for it.
+struct InputBox {
+  QString prompt;
+  QString title;
+  QString defaultText;
+  friend bool operator==(const InputBox&, const InputBox&) = default;
+};
+
+// Records every input box and answers with the next scripted text (Cancel, the empty
+// text, when none is left).
+class FakeInputBoxes final : public InputBoxes {
+ public:
+  QString ask(const QString& prompt, const QString& title, const QString& defaultText) override;
+  QList<InputBox> asked;
+  QStringList answers;
+};
+
+// All the doubles, ready to hand to a window.
 struct FakeServices {
   FakeMessageBoxes boxes;
   MemorySettingsStore settings;
   FakePrinter printer;
-  Services services{boxes, settings, printer};
+  FakeInputBoxes inputs;
+  MemoryListFiles listFiles;
+  Services services{boxes, settings, printer, inputs, listFiles};
 };
 
 }  // namespace tavrino::test

@@ -17,7 +17,8 @@ namespace tavrino::test {
 class MainWindowDriver {
  public:
   explicit MainWindowDriver(Printer* printer = nullptr)
-      : services{fakes.boxes, fakes.settings, printer ? *printer : fakes.printer},
+      : services{fakes.boxes, fakes.settings, printer ? *printer : fakes.printer, fakes.inputs,
+                 fakes.listFiles},
         window(std::make_unique<tavrino>(services)) {}
 
   template <typename T>

@@ -1,0 +1,17 @@
+#include "platform/input_boxes.h"
+
+#include <QApplication>
+#include <QInputDialog>
+
+namespace tavrino {
+
+QString QtInputBoxes::ask(const QString& prompt, const QString& title, const QString& defaultText) {
+  QInputDialog box(QApplication::activeWindow());
+  box.setWindowTitle(title.isEmpty() ? QStringLiteral("Tavrino") : title);
+  box.setInputMode(QInputDialog::TextInput);
+  box.setLabelText(prompt);
+  box.setTextValue(defaultText);
+  return box.exec() == QDialog::Accepted ? box.textValue() : QString();
+}
+
+}  // namespace tavrino

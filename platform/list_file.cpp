@@ -1,0 +1,212 @@
+#include "platform/list_file.h"
+
+#include <algorithm>
+#include <cerrno>
+
+#include "checklist/list_count.h"
+
+namespace tavrino {
+namespace {
+
+using Mode = ListFiles::Mode;
+using Sync = ListFiles::Sync;
+
+// Records moved by one read while listing names or copying: 732 KiB.
+constexpr std::uint64_t kChunkRecords = 1024;
+
+}  // namespace
+
+ListFile::ListFile(ListFiles& files) : files_(files) {}
+
+ListFile::~ListFile() { close(); }
+
+FileError ListFile::fail(FileStep step, int error, const char* file) { return {step, error, file}; }
+
+int ListFile::lists() const {
+  return static_cast<int>(std::min<std::uint64_t>(records_, kMaxLists));
+}
+
+FileError ListFile::open() {
+  if (isOpen()) return {};
+  const int lockError = files_.lock();
+  if (lockError == EWOULDBLOCK) return fail(FileStep::Lock, lockError);
+  // Any other answer is a file system without flock: go on without the lock.
+  locked_ = lockError == 0;
+  const auto unlocked = [this](FileError error) {
+    if (locked_) files_.unlock();
+    locked_ = false;
+    return error;
+  };
+
+  ListFiles::Handle handle = -1;
+  int error = files_.open(kListFileName, Mode::Existing, handle);
+  if (error == ENOENT) {
+    error = files_.rename(kScratchFileName, kListFileName);
+    if (error == 0) {
+      recovered_ = true;
+      // The lists are back under their name either way; this only makes it last.
+      files_.flushFolder();
+    } else if (error != ENOENT) {
+      // Creating an empty CLIST.DAT now would let the next removal discard the lists.
+      return unlocked(fail(FileStep::Recover, error, kScratchFileName));
+    }
+    error = files_.open(kListFileName, recovered_ ? Mode::Existing : Mode::Create, handle);
+  }
+  if (error) return unlocked(fail(FileStep::Open, error));
+  std::uint64_t length = 0;
+  if (const int sizeError = files_.size(handle, length)) {
+    files_.close(handle);
+    return unlocked(fail(FileStep::Size, sizeError));
+  }
+  handle_ = handle;
+  length_ = length;
+  records_ = listCount(length);
+  return {};
+}
+
+FileError ListFile::readRecords(std::uint64_t first, std::size_t count, std::string& bytes) {
+  if (!isOpen()) return fail(FileStep::Open, EBADF);
+  bytes.assign(count * kRecordSize, ' ');
+  std::size_t got = 0;
+  if (const int error =
+          files_.read(handle_, recordOffset(first + 1), bytes.data(), bytes.size(), got))
+    return fail(FileStep::Read, error);
+  return {};
+}
+
+FileError ListFile::readNames(std::vector<std::string>& names) {
+  names.clear();
+  const auto total = static_cast<std::uint64_t>(lists());
+  names.reserve(total);
+  std::string bytes;
+  for (std::uint64_t first = 0; first < total; first += kChunkRecords) {
+    const auto count = static_cast<std::size_t>(std::min(kChunkRecords, total - first));
+    if (FileError error = readRecords(first, count, bytes)) return error;
+    const std::string_view all(bytes);
+    for (std::size_t i = 0; i < count; ++i)
+      names.push_back(decodeField(all.substr(i * kRecordSize, kNameWidth)));
+  }
+  return {};
+}
+
+FileError ListFile::read(int position, ListRecord& record) {
+  std::string bytes;
+  if (FileError error = readRecords(static_cast<std::uint64_t>(position), 1, bytes)) return error;
+  record = decodeRecord(bytes);
+  return {};
+}
+
+FileError ListFile::writeFlushed(std::uint64_t offset, const char* data, std::size_t length) {
+  if (const int error = files_.write(handle_, offset, data, length))
+    return fail(FileStep::Write, error);
+  if (const int error = files_.flush(handle_, Sync::Data)) return fail(FileStep::Flush, error);
+  return {};
+}
+
+FileError ListFile::write(int position, const ListRecord& record) {
+  if (!isOpen()) return fail(FileStep::Open, EBADF);
+  if (const int error = files_.verify(handle_, kListFileName)) return fail(FileStep::Verify, error);
+  const std::uint64_t offset = recordOffset(static_cast<std::uint64_t>(position) + 1);
+  // What stands there now, to put back should the save fail half-way.
+  std::string old(kRecordSize, ' ');
+  std::size_t got = 0;
+  if (const int error = files_.read(handle_, offset, old.data(), old.size(), got))
+    return fail(FileStep::Read, error);
+
+  const RecordBytes bytes = encodeRecord(record);
+  const FileError failure = writeFlushed(offset, bytes.data(), bytes.size());
+  if (!failure) {
+    length_ = std::max(length_, offset + kRecordSize);
+    return {};
+  }
+  // The old bytes back in place, and the old length where the save lengthened the file.
+  if (files_.write(handle_, offset, old.data(), got) == 0 && offset + kRecordSize > length_)
+    files_.truncate(handle_, length_);
+  files_.flush(handle_, Sync::Data);
+  return failure;
+}
+
+FileError ListFile::append(const ListRecord& record) {
+  if (!isOpen()) return fail(FileStep::Open, EBADF);
+  if (records_ >= static_cast<std::uint64_t>(kMaxLists)) return fail(FileStep::Limit, EFBIG);
+  if (const int error = files_.verify(handle_, kListFileName)) return fail(FileStep::Verify, error);
+  // A last record the file holds only in part is completed with blanks first: writing past
+  // the end would leave NUL bytes in it.
+  const std::uint64_t offset = recordOffset(records_ + 1);
+  const std::uint64_t start = std::min(length_, offset);
+  std::string bytes(offset - start, ' ');
+  const RecordBytes encoded = encodeRecord(record);
+  bytes.append(encoded.data(), encoded.size());
+
+  const FileError failure = writeFlushed(start, bytes.data(), bytes.size());
+  if (!failure) {
+    ++records_;
+    length_ = offset + kRecordSize;
+    return {};
+  }
+  // The file as it was: no half record to count as a list next time.
+  files_.truncate(handle_, length_);
+  files_.flush(handle_, Sync::Data);
+  return failure;
+}
+
+FileError ListFile::copyWithout(std::uint64_t skipped, ListFiles::Handle scratch) {
+  std::uint64_t to = 0;
+  std::string bytes;
+  for (std::uint64_t first = 0; first < records_; first += kChunkRecords) {
+    const auto count = static_cast<std::size_t>(std::min(kChunkRecords, records_ - first));
+    if (FileError error = readRecords(first, count, bytes)) return error;
+    if (skipped >= first && skipped < first + count)
+      bytes.erase(static_cast<std::size_t>(skipped - first) * kRecordSize, kRecordSize);
+    if (bytes.empty()) continue;
+    if (const int error = files_.write(scratch, to, bytes.data(), bytes.size()))
+      return fail(FileStep::Write, error, kScratchFileName);
+    to += bytes.size();
+  }
+  return {};
+}
+
+FileError ListFile::remove(int position) {
+  if (!isOpen()) return fail(FileStep::Open, EBADF);
+  ListFiles::Handle scratch = -1;
+  // Fresh: whatever a removal that stopped left in CLIST.TMP goes now.
+  if (const int error = files_.open(kScratchFileName, Mode::Fresh, scratch))
+    return fail(FileStep::Open, error, kScratchFileName);
+  FileError failure = copyWithout(static_cast<std::uint64_t>(position), scratch);
+  if (!failure) {
+    if (const int error = files_.flush(scratch, Sync::All))
+      failure = fail(FileStep::Flush, error, kScratchFileName);
+  }
+  if (!failure) {
+    if (const int error = files_.rename(kScratchFileName, kListFileName))
+      failure = fail(FileStep::Rename, error, kScratchFileName);
+  }
+  if (failure) {
+    files_.close(scratch);
+    files_.remove(kScratchFileName);
+    return failure;
+  }
+  // The scratch copy is CLIST.DAT now and stays open as the list file; the old one is out
+  // of the folder, and every write to it was flushed.
+  files_.close(handle_);
+  handle_ = scratch;
+  --records_;
+  length_ = records_ * kRecordSize;
+  if (const int error = files_.flushFolder()) return fail(FileStep::FlushFolder, error);
+  return {};
+}
+
+FileError ListFile::close() {
+  FileError failure;
+  if (isOpen()) {
+    if (const int error = files_.close(handle_)) failure = fail(FileStep::Close, error);
+    handle_ = -1;
+  }
+  if (locked_) files_.unlock();
+  locked_ = false;
+  records_ = 0;
+  length_ = 0;
+  return failure;
+}
+
+}  // namespace tavrino

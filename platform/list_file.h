@@ -1,0 +1,89 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "checklist/list_record.h"
+#include "platform/list_files.h"
+
+namespace tavrino {
+
+inline constexpr const char* kListFileName = "CLIST.DAT";
+inline constexpr const char* kScratchFileName = "CLIST.TMP";
+
+// The step of a file operation that failed, for the message that tells the user.
+enum class FileStep {
+  Lock,     // another copy of the program has the lists open
+  Recover,  // CLIST.TMP could not take the place of a missing CLIST.DAT
+  Open,
+  Size,
+  Read,
+  Write,
+  Flush,
+  Verify,  // CLIST.DAT is gone or was replaced while open
+  Close,
+  Rename,
+  FlushFolder,  // a removal took place, but the folder did not reach the disk
+  Limit,        // the file holds the most lists a count can give
+};
+
+struct FileError {
+  FileStep step = FileStep::Open;
+  int error = 0;     // errno; 0 is no failure
+  std::string file;  // the file concerned
+  explicit operator bool() const { return error != 0; }
+};
+
+// CLIST.DAT, the packing lists as fixed records, under the lock of its folder while open.
+// Every write is flushed before it returns; a removal rewrites the file into CLIST.TMP and
+// renames that over CLIST.DAT, so either the old or the new file is whole on disk at every
+// moment.
+class ListFile {
+ public:
+  explicit ListFile(ListFiles& files);
+  ~ListFile();
+  ListFile(const ListFile&) = delete;
+  ListFile& operator=(const ListFile&) = delete;
+
+  // Opens CLIST.DAT, creating it empty when missing; a CLIST.TMP found in place of a
+  // missing CLIST.DAT (a removal that stopped before its rename) is taken back as it.
+  FileError open();
+  bool isOpen() const { return handle_ >= 0; }
+  // Whether open() took back a left scratch copy.
+  bool recovered() const { return recovered_; }
+
+  // Records by the count rule, and how many of them a 16-bit count can list.
+  std::uint64_t records() const { return records_; }
+  int lists() const;
+
+  // The names of lists 0 ... lists() - 1.
+  FileError readNames(std::vector<std::string>& names);
+  FileError read(int position, ListRecord& record);
+  // Over the record in place; a failed save leaves the old bytes in place.
+  FileError write(int position, const ListRecord& record);
+  // As a new last record; a failed append leaves the file as it was.
+  FileError append(const ListRecord& record);
+  // Rewrites the file without the list at position, keeping every other record (those
+  // beyond what a count can list too). On a failure before the rename every list is kept;
+  // FileStep::FlushFolder means the list is removed but may come back after a power cut.
+  FileError remove(int position);
+  FileError close();
+
+ private:
+  // Bytes of records first ... first + count - 1 (0-based), missing bytes as blanks.
+  FileError readRecords(std::uint64_t first, std::size_t count, std::string& bytes);
+  // What returns is on disk.
+  FileError writeFlushed(std::uint64_t offset, const char* data, std::size_t length);
+  FileError copyWithout(std::uint64_t skipped, ListFiles::Handle scratch);
+  FileError fail(FileStep step, int error, const char* file = kListFileName);
+
+  ListFiles& files_;
+  ListFiles::Handle handle_ = -1;
+  bool locked_ = false;
+  bool recovered_ = false;
+  std::uint64_t records_ = 0;
+  std::uint64_t length_ = 0;
+};
+
+}  // namespace tavrino

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+namespace tavrino {
+
+// The file operations of the checklist, one call each, so that a test can fail any one of
+// them. Every call gives 0 or an errno value. Names are bare file names ("CLIST.DAT") in
+// the folder of the lists.
+class ListFiles {
+ public:
+  using Handle = int;
+  enum class Mode {
+    Existing,  // ENOENT when missing
+    Create,    // created empty when missing
+    Fresh,     // created, or emptied when present
+  };
+  enum class Sync { Data, All };  // fdatasync, fsync
+
+  virtual ~ListFiles() = default;
+
+  // The folder's lock, held until unlock(): EWOULDBLOCK while another process holds it.
+  virtual int lock() = 0;
+  virtual void unlock() = 0;
+
+  virtual int open(const std::string& name, Mode mode, Handle& handle) = 0;
+  virtual int size(Handle handle, std::uint64_t& bytes) = 0;
+  // Up to length bytes from offset; got is less at the end of the file.
+  virtual int read(Handle handle, std::uint64_t offset, char* data, std::size_t length,
+                   std::size_t& got) = 0;
+  // All length bytes at offset; writing past the end lengthens the file.
+  virtual int write(Handle handle, std::uint64_t offset, const char* data, std::size_t length) = 0;
+  virtual int truncate(Handle handle, std::uint64_t length) = 0;
+  virtual int flush(Handle handle, Sync sync) = 0;
+  // ENOENT when name no longer leads to the open file (deleted or replaced meanwhile).
+  virtual int verify(Handle handle, const std::string& name) = 0;
+  virtual int close(Handle handle) = 0;
+  // Puts from in the place of to in one step.
+  virtual int rename(const std::string& from, const std::string& to) = 0;
+  virtual int remove(const std::string& name) = 0;
+  // Makes the folder's entries (a rename, a new file) last through a power cut.
+  virtual int flushFolder() = 0;
+};
+
+}  // namespace tavrino

@@ -1,0 +1,352 @@
+#include "platform/list_file.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "checklist/list_count.h"
+#include "support/memory_list_files.h"
+
+namespace tavrino {
+namespace {
+
+using test::MemoryListFiles;
+using Op = MemoryListFiles::Op;
+
+const std::string kDat = kListFileName;
+const std::string kTmp = kScratchFileName;
+
+ListRecord list(const std::string& name) {
+  ListRecord record;
+  record.name = name;
+  record.items[0] = "item of " + name;
+  record.items[29] = name + " last";
+  return record;
+}
+
+std::string bytesOf(const ListRecord& record) {
+  const RecordBytes bytes = encodeRecord(record);
+  return std::string(bytes.data(), bytes.size());
+}
+
+std::string file(const std::vector<const char*>& names) {
+  std::string bytes;
+  for (const char* name : names) bytes += bytesOf(list(name));
+  return bytes;
+}
+
+// A folder with CLIST.DAT (and CLIST.TMP where given), its list file open.
+struct Folder {
+  explicit Folder(std::optional<std::string> dat, std::optional<std::string> tmp = {}) {
+    if (dat) files.put(kDat, *dat);
+    if (tmp) files.put(kTmp, *tmp);
+  }
+  MemoryListFiles files;
+  ListFile listFile{files};
+};
+
+TEST(ListFileOpen, CreatesAMissingFileEmpty) {
+  Folder folder(std::nullopt);
+  EXPECT_FALSE(folder.listFile.open());
+  EXPECT_EQ(folder.files.contents(kDat), "");
+  EXPECT_EQ(folder.listFile.records(), 0u);
+  EXPECT_FALSE(folder.listFile.recovered());
+}
+
+TEST(ListFileOpen, TakesBackAScratchCopyLeftInPlaceOfTheFile) {
+  Folder folder(std::nullopt, file({"A", "B"}));
+  EXPECT_FALSE(folder.listFile.open());
+  EXPECT_TRUE(folder.listFile.recovered());
+  EXPECT_EQ(folder.files.contents(kDat), file({"A", "B"}));
+  EXPECT_FALSE(folder.files.contents(kTmp));
+  EXPECT_EQ(folder.listFile.records(), 2u);
+  for (const auto& state : folder.files.afterPowerCut(kDat)) EXPECT_EQ(state, file({"A", "B"}));
+}
+
+TEST(ListFileOpen, NeverCreatesAnEmptyFileOverAScratchCopyItCannotTakeBack) {
+  Folder folder(std::nullopt, file({"A", "B"}));
+  folder.files.failAlways(Op::Rename, EACCES);
+  const FileError error = folder.listFile.open();
+  EXPECT_EQ(error.step, FileStep::Recover);
+  EXPECT_EQ(error.error, EACCES);
+  EXPECT_FALSE(folder.files.contents(kDat));
+  EXPECT_EQ(folder.files.contents(kTmp), file({"A", "B"}));
+  EXPECT_FALSE(folder.files.locked);
+}
+
+TEST(ListFileOpen, DiscardsAScratchCopyBesideASoundFileAtTheNextRemoval) {
+  Folder folder(file({"A", "B", "C"}), file({"X"}));
+  ASSERT_FALSE(folder.listFile.open());
+  EXPECT_EQ(folder.listFile.records(), 3u);
+  EXPECT_EQ(folder.files.contents(kTmp), file({"X"}));
+  ASSERT_FALSE(folder.listFile.remove(2));
+  EXPECT_EQ(folder.files.contents(kDat), file({"A", "B"}));
+  EXPECT_FALSE(folder.files.contents(kTmp));
+}
+
+TEST(ListFileOpen, RefusesWhileAnotherCopyHoldsTheLock) {
+  Folder folder(std::nullopt);
+  folder.files.lockedElsewhere = true;
+  const FileError error = folder.listFile.open();
+  EXPECT_EQ(error.step, FileStep::Lock);
+  EXPECT_FALSE(folder.listFile.isOpen());
+  EXPECT_FALSE(folder.files.contents(kDat));
+  EXPECT_EQ(folder.files.openHandles(), 0);
+}
+
+TEST(ListFileOpen, GoesOnWithoutALockWhereTheFileSystemHasNone) {
+  Folder folder(file({"A"}));
+  folder.files.lockError = ENOLCK;
+  EXPECT_FALSE(folder.listFile.open());
+  EXPECT_FALSE(folder.files.locked);
+  EXPECT_EQ(folder.listFile.records(), 1u);
+}
+
+TEST(ListFileOpen, ReportsAFailureAtEachStepAndHoldsNothing) {
+  for (int n = 1; n <= 4; ++n) {
+    Folder folder(std::nullopt);
+    folder.files.failAt(n);
+    const FileError error = folder.listFile.open();
+    if (!error) break;
+    EXPECT_FALSE(folder.listFile.isOpen()) << n;
+    EXPECT_FALSE(folder.files.locked) << n;
+    EXPECT_EQ(folder.files.openHandles(), 0) << n;
+  }
+}
+
+TEST(ListFileClose, ReleasesTheFileAndTheLock) {
+  Folder folder(file({"A"}));
+  ASSERT_FALSE(folder.listFile.open());
+  EXPECT_TRUE(folder.files.locked);
+  EXPECT_FALSE(folder.listFile.close());
+  EXPECT_FALSE(folder.files.locked);
+  EXPECT_EQ(folder.files.openHandles(), 0);
+}
+
+TEST(ListFileRead, NamesKeepTheirPadding) {
+  ListRecord seven = list("一二三四五六七");
+  Folder folder(bytesOf(seven) + file({"AB"}));
+  ASSERT_FALSE(folder.listFile.open());
+  std::vector<std::string> names;
+  ASSERT_FALSE(folder.listFile.readNames(names));
+  EXPECT_EQ(names, (std::vector<std::string>{"一二三四五六      ", "AB          "}));
+  ListRecord read;
+  ASSERT_FALSE(folder.listFile.read(1, read));
+  EXPECT_EQ(read.items[0], fitToWidth("item of AB", kItemWidth));
+}
+
+struct RemovalCase {
+  const char* label;
+  std::vector<const char*> before;
+  int position;
+  std::vector<const char*> after;
+  friend void PrintTo(const RemovalCase& c, std::ostream* os) { *os << c.label; }
+};
+
+class ListFileRemovalTest : public ::testing::TestWithParam<RemovalCase> {};
+
+TEST_P(ListFileRemovalTest, KeepsTheOtherListsInOrder) {
+  const RemovalCase& c = GetParam();
+  Folder folder(file(c.before));
+  ASSERT_FALSE(folder.listFile.open());
+  ASSERT_FALSE(folder.listFile.remove(c.position));
+  EXPECT_EQ(folder.files.contents(kDat), file(c.after));
+  EXPECT_FALSE(folder.files.contents(kTmp));
+  EXPECT_EQ(folder.listFile.records(), c.after.size());
+  // The list file goes on with the new file: a save lands in it.
+  if (c.after.size() > 0) {
+    ASSERT_FALSE(folder.listFile.write(0, list("Z")));
+    EXPECT_EQ(folder.files.contents(kDat)->substr(0, kRecordSize), bytesOf(list("Z")));
+  }
+  EXPECT_EQ(folder.files.openHandles(), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Positions, ListFileRemovalTest,
+                         ::testing::Values(RemovalCase{"First", {"A", "B", "C"}, 0, {"B", "C"}},
+                                           RemovalCase{"Middle", {"A", "B", "C"}, 1, {"A", "C"}},
+                                           RemovalCase{"Last", {"A", "B", "C"}, 2, {"A", "B"}},
+                                           RemovalCase{"Only", {"A"}, 0, {}}),
+                         [](const auto& info) { return std::string(info.param.label); });
+
+// Runs act with its nth file operation failing, for n = 1, 2, ... until act runs through
+// without meeting the fault. At the moment of each fault, a power cut must leave CLIST.DAT
+// either as before or as after; outcome checks the rest.
+template <typename Act, typename Outcome>
+void atEveryFault(const std::string& before, const std::string& after, bool torn, Act act,
+                  Outcome outcome) {
+  for (int n = 1;; ++n) {
+    SCOPED_TRACE("fault at operation " + std::to_string(n) + (torn ? ", torn" : ""));
+    Folder folder(before);
+    ASSERT_FALSE(folder.listFile.open());
+    folder.files.tornWrites = torn;
+    bool faulted = false;
+    folder.files.onFault = [&] {
+      faulted = true;
+      for (const auto& state : folder.files.afterPowerCut(kDat))
+        EXPECT_TRUE(state == before || state == after);
+    };
+    folder.files.failAt(n);
+    const FileError error = act(folder.listFile);
+    folder.files.onFault = nullptr;
+    if (!faulted) {
+      EXPECT_FALSE(error);
+      EXPECT_EQ(folder.files.contents(kDat), after);
+      // What returned is on disk.
+      for (const auto& state : folder.files.afterPowerCut(kDat)) EXPECT_EQ(state, after);
+      ASSERT_GT(n, 3);
+      return;
+    }
+    outcome(folder, error);
+    EXPECT_EQ(folder.files.openHandles(), 1);
+  }
+}
+
+TEST(ListFileFaults, RemovalKeepsEveryListUntilItsRename) {
+  const std::string before = file({"A", "B", "C"});
+  const std::string after = file({"A", "C"});
+  atEveryFault(
+      before, after, false, [](ListFile& f) { return f.remove(1); },
+      [&](Folder& folder, const FileError& error) {
+        if (error && error.step != FileStep::FlushFolder) {
+          EXPECT_EQ(folder.files.contents(kDat), before);
+          EXPECT_FALSE(folder.files.contents(kTmp));
+          EXPECT_EQ(folder.listFile.records(), 3u);
+        } else {
+          EXPECT_EQ(folder.files.contents(kDat), after);
+          EXPECT_EQ(folder.listFile.records(), 2u);
+        }
+        ListRecord first;
+        EXPECT_FALSE(folder.listFile.read(0, first));
+        EXPECT_EQ(first.name, fitToWidth("A", kNameWidth));
+      });
+}
+
+TEST(ListFileFaults, AFailedSaveLeavesTheOldRecord) {
+  ListRecord edited = list("B");
+  edited.items[4] = "寝袋";
+  const std::string before = file({"A", "B", "C"});
+  const std::string after = file({"A"}) + bytesOf(edited) + file({"C"});
+  for (const bool torn : {false, true})
+    atEveryFault(
+        before, after, torn, [&](ListFile& f) { return f.write(1, edited); },
+        [&](Folder& folder, const FileError& error) {
+          EXPECT_TRUE(error);
+          EXPECT_EQ(folder.files.contents(kDat), before);
+        });
+}
+
+TEST(ListFileFaults, AFailedAppendLeavesTheFileAsItWas) {
+  const std::string before = file({"A", "B"});
+  const std::string after = file({"A", "B", "C"});
+  for (const bool torn : {false, true})
+    atEveryFault(
+        before, after, torn, [](ListFile& f) { return f.append(list("C")); },
+        [&](Folder& folder, const FileError& error) {
+          EXPECT_TRUE(error);
+          EXPECT_EQ(folder.files.contents(kDat), before);
+          EXPECT_EQ(folder.listFile.records(), 2u);
+        });
+}
+
+TEST(ListFileFaults, AFullDiskRefusesAnAppendAndKeepsTheLists) {
+  Folder folder(file({"A", "B"}));
+  ASSERT_FALSE(folder.listFile.open());
+  folder.files.tornWrites = true;
+  folder.files.failAlways(Op::Write, ENOSPC);
+  const FileError error = folder.listFile.append(list("C"));
+  EXPECT_EQ(error.step, FileStep::Write);
+  EXPECT_EQ(error.error, ENOSPC);
+  EXPECT_EQ(folder.files.contents(kDat), file({"A", "B"}));
+}
+
+TEST(ListFileFaults, AVanishedFileIsNotWrittenAsIfItWereThere) {
+  Folder folder(file({"A", "B"}));
+  ASSERT_FALSE(folder.listFile.open());
+  folder.files.unlinkBehind(kDat);
+  EXPECT_EQ(folder.listFile.write(0, list("Z")).step, FileStep::Verify);
+  EXPECT_EQ(folder.listFile.append(list("Z")).step, FileStep::Verify);
+}
+
+struct PartialCase {
+  const char* label;
+  std::size_t kept;  // bytes of "A" then "B" the file holds
+  std::string after;
+  friend void PrintTo(const PartialCase& c, std::ostream* os) { *os << c.label; }
+};
+
+class ListFileAppendAfterPartTest : public ::testing::TestWithParam<PartialCase> {};
+
+// A last record held only in part is completed with blanks, never with NUL bytes.
+TEST_P(ListFileAppendAfterPartTest, CompletesThePartWithBlanks) {
+  Folder folder(file({"A", "B"}).substr(0, GetParam().kept));
+  ASSERT_FALSE(folder.listFile.open());
+  ASSERT_FALSE(folder.listFile.append(list("C")));
+  EXPECT_EQ(folder.files.contents(kDat), GetParam().after);
+  EXPECT_EQ(folder.listFile.records(), listCount(GetParam().after.size()));
+}
+
+std::string blanksAfter(std::string bytes, std::size_t length) {
+  bytes.resize(length, ' ');
+  return bytes;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lengths, ListFileAppendAfterPartTest,
+    ::testing::Values(PartialCase{"Bytes366CountNone", 366, file({"C"})},
+                      PartialCase{"Bytes731CountOne", 731,
+                                  blanksAfter(file({"A"}).substr(0, 731), 732) + file({"C"})},
+                      PartialCase{"Bytes1097CountOne", 1097, file({"A", "C"})},
+                      PartialCase{
+                          "Bytes1098CountTwo", 1098,
+                          blanksAfter(file({"A", "B"}).substr(0, 1098), 1464) + file({"C"})}),
+    [](const auto& info) { return std::string(info.param.label); });
+
+TEST(ListFileSave, CompletesAPartialLastRecord) {
+  Folder folder(file({"A"}).substr(0, 731));
+  ASSERT_FALSE(folder.listFile.open());
+  ASSERT_FALSE(folder.listFile.write(0, list("Z")));
+  EXPECT_EQ(folder.files.contents(kDat), file({"Z"}));
+}
+
+TEST(ListFileLimits, RefusesTheList32768AndChangesNothing) {
+  const std::string full = [] {
+    std::string bytes;
+    const std::string one = file({"A"});
+    bytes.reserve(one.size() * kMaxLists);
+    for (int n = 0; n < kMaxLists; ++n) bytes += one;
+    return bytes;
+  }();
+  Folder folder(full);
+  ASSERT_FALSE(folder.listFile.open());
+  EXPECT_EQ(folder.listFile.lists(), kMaxLists);
+  EXPECT_EQ(folder.listFile.append(list("B")).step, FileStep::Limit);
+  EXPECT_EQ(folder.files.contents(kDat)->size(), 23'985'444u);
+  EXPECT_EQ(folder.listFile.records(), 32767u);
+}
+
+TEST(ListFileLimits, ARemovalKeepsTheRecordsBeyondTheListed) {
+  // 32,767.5 records round up to 32,768: the last, a half, is never listed.
+  std::string bytes;
+  for (int n = 0; n < kMaxLists; ++n) bytes += file({n == 0 ? "First" : "A"});
+  bytes += file({"Beyond"}).substr(0, 366);
+  Folder folder(bytes);
+  ASSERT_FALSE(folder.listFile.open());
+  EXPECT_EQ(folder.listFile.records(), 32768u);
+  EXPECT_EQ(folder.listFile.lists(), kMaxLists);
+  std::vector<std::string> names;
+  ASSERT_FALSE(folder.listFile.readNames(names));
+  EXPECT_EQ(names.size(), 32767u);
+
+  ASSERT_FALSE(folder.listFile.remove(0));
+  const std::string after = *folder.files.contents(kDat);
+  EXPECT_EQ(after.size(), 23'985'444u);
+  EXPECT_EQ(after.substr(after.size() - kRecordSize),
+            blanksAfter(file({"Beyond"}).substr(0, 366), kRecordSize));
+  EXPECT_EQ(after.substr(0, kRecordSize), file({"A"}));
+}
+
+}  // namespace
+}  // namespace tavrino

@@ -1,0 +1,164 @@
+#include "support/memory_list_files.h"
+
+#include <algorithm>
+#include <cerrno>
+
+namespace tavrino::test {
+
+void MemoryListFiles::put(const std::string& name, std::string bytes) {
+  auto entry = std::make_shared<File>(File{bytes, bytes});
+  folder_[name] = entry;
+  flushedFolder_[name] = entry;
+}
+
+std::optional<std::string> MemoryListFiles::contents(const std::string& name) const {
+  const auto found = folder_.find(name);
+  if (found == folder_.end()) return std::nullopt;
+  return found->second->bytes;
+}
+
+void MemoryListFiles::unlinkBehind(const std::string& name) {
+  folder_.erase(name);
+  flushedFolder_.erase(name);
+}
+
+std::vector<std::optional<std::string>> MemoryListFiles::afterPowerCut(
+    const std::string& name) const {
+  std::vector<std::optional<std::string>> states;
+  for (const Folder* folder : {&flushedFolder_, &folder_}) {
+    const auto found = folder->find(name);
+    states.push_back(found == folder->end() ? std::nullopt : std::optional(found->second->flushed));
+  }
+  return states;
+}
+
+void MemoryListFiles::failAt(int n, int error) {
+  operations = 0;
+  failAt_ = n;
+  failError_ = error;
+}
+
+void MemoryListFiles::failAlways(Op op, int error) { always_[op] = error; }
+
+int MemoryListFiles::fault(Op op) {
+  ++operations;
+  int error = 0;
+  if (operations == failAt_) error = failError_;
+  if (const auto found = always_.find(op); found != always_.end()) error = found->second;
+  if (error && onFault) onFault();
+  return error;
+}
+
+MemoryListFiles::File* MemoryListFiles::file(Handle handle) {
+  const auto found = open_.find(handle);
+  return found == open_.end() ? nullptr : found->second.get();
+}
+
+int MemoryListFiles::lock() {
+  if (const int error = fault(Op::Lock)) return error;
+  if (lockedElsewhere) return EWOULDBLOCK;
+  if (lockError) return lockError;
+  locked = true;
+  return 0;
+}
+
+void MemoryListFiles::unlock() { locked = false; }
+
+int MemoryListFiles::open(const std::string& name, Mode mode, Handle& handle) {
+  if (const int error = fault(Op::Open)) return error;
+  auto found = folder_.find(name);
+  if (found == folder_.end()) {
+    if (mode == Mode::Existing) return ENOENT;
+    found = folder_.emplace(name, std::make_shared<File>()).first;
+  } else if (mode == Mode::Fresh) {
+    found->second->bytes.clear();
+  }
+  handle = next_++;
+  open_[handle] = found->second;
+  return 0;
+}
+
+int MemoryListFiles::size(Handle handle, std::uint64_t& bytes) {
+  if (const int error = fault(Op::Size)) return error;
+  File* f = file(handle);
+  if (!f) return EBADF;
+  bytes = f->bytes.size();
+  return 0;
+}
+
+int MemoryListFiles::read(Handle handle, std::uint64_t offset, char* data, std::size_t length,
+                          std::size_t& got) {
+  got = 0;
+  if (const int error = fault(Op::Read)) return error;
+  File* f = file(handle);
+  if (!f) return EBADF;
+  if (offset >= f->bytes.size()) return 0;
+  got = std::min<std::size_t>(length, f->bytes.size() - offset);
+  std::copy_n(f->bytes.data() + offset, got, data);
+  return 0;
+}
+
+int MemoryListFiles::write(Handle handle, std::uint64_t offset, const char* data,
+                           std::size_t length) {
+  const int error = fault(Op::Write);
+  File* f = file(handle);
+  if (!f) return error ? error : EBADF;
+  if (error && !tornWrites) return error;
+  // A torn write puts its first half in place before it fails.
+  if (error) length /= 2;
+  // Past the end the gap reads as NUL bytes, as on a real file.
+  if (f->bytes.size() < offset + length) f->bytes.resize(offset + length, '\0');
+  std::copy_n(data, length, f->bytes.data() + offset);
+  return error;
+}
+
+int MemoryListFiles::truncate(Handle handle, std::uint64_t length) {
+  if (const int error = fault(Op::Truncate)) return error;
+  File* f = file(handle);
+  if (!f) return EBADF;
+  f->bytes.resize(length, '\0');
+  return 0;
+}
+
+int MemoryListFiles::flush(Handle handle, Sync) {
+  if (const int error = fault(Op::Flush)) return error;
+  File* f = file(handle);
+  if (!f) return EBADF;
+  f->flushed = f->bytes;
+  return 0;
+}
+
+int MemoryListFiles::verify(Handle handle, const std::string& name) {
+  if (const int error = fault(Op::Verify)) return error;
+  const auto found = folder_.find(name);
+  return found != folder_.end() && found->second.get() == file(handle) ? 0 : ENOENT;
+}
+
+// Released even when it fails, as close(2) does.
+int MemoryListFiles::close(Handle handle) {
+  const int error = fault(Op::Close);
+  return open_.erase(handle) ? error : EBADF;
+}
+
+int MemoryListFiles::rename(const std::string& from, const std::string& to) {
+  if (const int error = fault(Op::Rename)) return error;
+  const auto found = folder_.find(from);
+  if (found == folder_.end()) return ENOENT;
+  auto moved = found->second;
+  folder_.erase(found);
+  folder_[to] = std::move(moved);
+  return 0;
+}
+
+int MemoryListFiles::remove(const std::string& name) {
+  if (const int error = fault(Op::Remove)) return error;
+  return folder_.erase(name) ? 0 : ENOENT;
+}
+
+int MemoryListFiles::flushFolder() {
+  if (const int error = fault(Op::FlushFolder)) return error;
+  flushedFolder_ = folder_;
+  return 0;
+}
+
+}  // namespace tavrino::test

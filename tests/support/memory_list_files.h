@@ -1,0 +1,94 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "platform/list_files.h"
+
+namespace tavrino::test {
+
+// The list files in memory, with a fault for any single operation and a view of what a
+// power cut would leave. Each file keeps the bytes it has now and the bytes its last
+// flush put on disk; the folder keeps the names it has now and those its last flush put
+// on disk. A failed operation changes nothing (a torn write, when asked for, writes half).
+class MemoryListFiles final : public ListFiles {
+ public:
+  enum class Op {
+    Lock,
+    Open,
+    Size,
+    Read,
+    Write,
+    Truncate,
+    Flush,
+    Verify,
+    Close,
+    Rename,
+    Remove,
+    FlushFolder
+  };
+
+  // A file as it stands on disk, flushed, before the test.
+  void put(const std::string& name, std::string bytes);
+  std::optional<std::string> contents(const std::string& name) const;
+  // Deleted behind the program's back (its open handles go on).
+  void unlinkBehind(const std::string& name);
+  // What name would hold after a power cut now: through the folder as last flushed and as
+  // it stands, the flushed bytes of the file it leads to (nothing where it leads nowhere).
+  std::vector<std::optional<std::string>> afterPowerCut(const std::string& name) const;
+
+  // Fails the nth operation from now (1: the next one) with error, and counts from here.
+  void failAt(int n, int error = EIO);
+  // Fails every operation of a kind, e.g. Write with ENOSPC for a full disk.
+  void failAlways(Op op, int error);
+  // Runs at the moment an operation fails, before anything reacts to it.
+  std::function<void()> onFault;
+  bool tornWrites = false;
+  int operations = 0;
+
+  // Another process holds the lock; or locking gives this error (no flock).
+  bool lockedElsewhere = false;
+  int lockError = 0;
+  bool locked = false;
+  int openHandles() const { return static_cast<int>(open_.size()); }
+
+  int lock() override;
+  void unlock() override;
+  int open(const std::string& name, Mode mode, Handle& handle) override;
+  int size(Handle handle, std::uint64_t& bytes) override;
+  int read(Handle handle, std::uint64_t offset, char* data, std::size_t length,
+           std::size_t& got) override;
+  int write(Handle handle, std::uint64_t offset, const char* data, std::size_t length) override;
+  int truncate(Handle handle, std::uint64_t length) override;
+  int flush(Handle handle, Sync sync) override;
+  int verify(Handle handle, const std::string& name) override;
+  int close(Handle handle) override;
+  int rename(const std::string& from, const std::string& to) override;
+  int remove(const std::string& name) override;
+  int flushFolder() override;
+
+ private:
+  struct File {
+    std::string bytes;
+    std::string flushed;
+  };
+  using Folder = std::map<std::string, std::shared_ptr<File>>;
+
+  int fault(Op op);
+  File* file(Handle handle);
+
+  Folder folder_;
+  Folder flushedFolder_;
+  std::map<Handle, std::shared_ptr<File>> open_;
+  Handle next_ = 3;
+  int failAt_ = 0;
+  int failError_ = EIO;
+  std::map<Op, int> always_;
+};
+
+}  // namespace tavrino::test
