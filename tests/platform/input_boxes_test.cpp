@@ -1,10 +1,9 @@
 #include "platform/input_boxes.h"
 
-#include <QApplication>
 #include <QInputDialog>
-#include <QTimer>
 #include <QtTest>
 
+#include "support/modal.h"
 #include "support/window_test_main.h"
 
 namespace tavrino::test {
@@ -40,19 +39,13 @@ void InputBoxesTest::asksAndAnswers() {
   QString seenTitle;
   QString seenPrompt;
   QString seenDefault = QStringLiteral("(not seen)");
-  QTimer poll;
-  poll.setInterval(50);
-  connect(&poll, &QTimer::timeout, [&] {
-    auto* box = qobject_cast<QInputDialog*>(QApplication::activeModalWidget());
-    if (!box) return;
-    poll.stop();
-    seenTitle = box->windowTitle();
-    seenPrompt = box->labelText();
-    seenDefault = box->textValue();
-    box->setTextValue(typed);
-    ok ? box->accept() : box->reject();
+  whenModal<QInputDialog>([&](QInputDialog& box) {
+    seenTitle = box.windowTitle();
+    seenPrompt = box.labelText();
+    seenDefault = box.textValue();
+    box.setTextValue(typed);
+    ok ? box.accept() : box.reject();
   });
-  poll.start();
   QtInputBoxes boxes;
   const QString got = boxes.ask(QStringLiteral("リストのタイトルを入力してください"), title, {});
   QCOMPARE(seenTitle, shownTitle);

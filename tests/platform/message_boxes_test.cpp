@@ -1,19 +1,18 @@
 #include "platform/message_boxes.h"
 
-#include <QApplication>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QTimer>
 #include <QtTest>
 #include <functional>
 
 #include "platform/annai_box.h"
+#include "support/modal.h"
 #include "support/window_test_main.h"
 
 namespace tavrino::test {
 namespace {
 
-// Runs show() while a timer looks at the box it opened and presses `press`.
+// Runs show() while the box it opened is looked at and `press` pressed.
 struct SeenBox {
   QString title;
   QString text;
@@ -24,19 +23,13 @@ struct SeenBox {
 
 SeenBox watch(const std::function<int()>& show, QMessageBox::StandardButton press) {
   SeenBox seen;
-  QTimer poll;
-  poll.setInterval(50);
-  QObject::connect(&poll, &QTimer::timeout, [&] {
-    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-    if (!box) return;
-    poll.stop();
-    seen.title = box->windowTitle();
-    seen.text = box->text();
-    seen.icon = box->icon();
-    seen.buttons = box->standardButtons();
-    box->button(press)->click();
+  whenModal<QMessageBox>([&](QMessageBox& box) {
+    seen.title = box.windowTitle();
+    seen.text = box.text();
+    seen.icon = box.icon();
+    seen.buttons = box.standardButtons();
+    box.button(press)->click();
   });
-  poll.start();
   seen.result = show();
   return seen;
 }
