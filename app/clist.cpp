@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "app/clist_messages.h"
+#include "app/named.h"
 #include "checklist/list_count.h"
 #include "platform/fonts.h"
 #include "platform/geometry.h"
@@ -25,12 +26,6 @@ namespace {
 constexpr double kPoints = 11.4;
 const QColor kWhite(255, 255, 255);
 const QColor kGrey(192, 192, 192);
-
-template <typename T>
-T* named(T* widget, const QString& name) {
-  widget->setObjectName(name);
-  return widget;
-}
 
 void paint(QWidget* widget, const QColor& colour) {
   QPalette palette = widget->palette();
@@ -194,12 +189,7 @@ void CList::LoadListNames() {
   QStringList entries;
   entries.reserve(static_cast<qsizetype>(names.size()));
   for (const std::string& name : names) entries.append(toQString(name));
-  // A combo box filled while empty selects its first entry: keep the selection as it was,
-  // and keep the list choice out of it.
-  const QSignalBlocker quiet(cboName);
-  const int selected = cboName->currentIndex();
-  cboName->addItems(entries);
-  cboName->setCurrentIndex(selected);
+  listNames(entries);
 }
 
 bool CList::AddList(const QString& title, std::int16_t& index) {
@@ -211,12 +201,7 @@ bool CList::AddList(const QString& title, std::int16_t& index) {
   }
   index = ListCount;
   ++ListCount;
-  {
-    const QSignalBlocker quiet(cboName);
-    const int selected = cboName->currentIndex();
-    cboName->addItem(toQString(fitToWidth(record.name, kNameWidth)));
-    cboName->setCurrentIndex(selected);
-  }
+  listNames({toQString(fitToWidth(record.name, kNameWidth))});
   Changed = 0;
   return true;
 }
@@ -254,6 +239,15 @@ void CList::SaveList() {
     return;
   }
   Changed = 0;
+}
+
+// Adds names at the end of cboName. A combo box filled while empty selects its first entry:
+// the selection stays as it was, and the list choice stays out of it.
+void CList::listNames(const QStringList& names) {
+  const QSignalBlocker quiet(cboName);
+  const int selected = cboName->currentIndex();
+  cboName->addItems(names);
+  cboName->setCurrentIndex(selected);
 }
 
 void CList::showNoList() {

@@ -9,6 +9,7 @@
 // before whatever took the focus runs.
 
 #include <QString>
+#include <QStringList>
 #include <array>
 #include <cstdint>
 
@@ -63,6 +64,7 @@ class CList final : public PlacedDialog {
 
   bool isListShown() const;
   void showNoList();
+  void listNames(const QStringList& names);
   void report(ListAction action, const FileError& error, const QString& name = {});
   void tell(const QString& text, int style, const QString& title);
 

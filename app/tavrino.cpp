@@ -15,6 +15,7 @@
 
 #include "app/form5.h"
 #include "app/form8.h"
+#include "app/named.h"
 #include "app/pictures.h"
 #include "app/route_command.h"
 #include "common/ic_list.h"
@@ -29,12 +30,6 @@ namespace {
 
 const QString kSection = QStringLiteral("tavrino");
 constexpr double kBodyPoints = 11.4;
-
-template <typename T>
-T* named(T* widget, const char* name) {
-  widget->setObjectName(QString::fromLatin1(name));
-  return widget;
-}
 
 QLabel* label(QWidget* parent, const char* name, const QString& text, QRect place,
               bool red = false) {
