@@ -150,8 +150,15 @@ bool CList::eventFilter(QObject* watched, QEvent* event) {
 
 bool CList::isListShown() const { return cboName->currentIndex() >= 0; }
 
+// What the window says while it loads comes before it is shown or placed: over the window
+// that opens it.
+QWidget& CList::boxOwner() {
+  QWidget* opener = parentWidget();
+  return isVisible() || !opener ? *this : *opener;
+}
+
 void CList::tell(const QString& text, int style, const QString& title) {
-  services_.boxes.show(text, style, title);
+  services_.boxes.show(boxOwner(), text, style, title);
 }
 
 void CList::report(ListAction action, const FileError& error, const QString& name) {
@@ -273,7 +280,8 @@ void CList::btnAddClick() {
          kStyleExclamation, QStringLiteral("注意"));
     return;
   }
-  const QString title = services_.inputs.ask(QStringLiteral("リストのタイトルを入力してください"));
+  const QString title =
+      services_.inputs.ask(*this, QStringLiteral("リストのタイトルを入力してください"));
   if (title.isEmpty()) return;
   std::int16_t index = 0;
   if (AddList(title, index)) ShowList(index);
@@ -281,7 +289,7 @@ void CList::btnAddClick() {
 
 void CList::btnRemoveClick() {
   if (!isListShown()) return;
-  if (services_.boxes.show(QStringLiteral("表示中のリストを削除してもよいですか"),
+  if (services_.boxes.show(*this, QStringLiteral("表示中のリストを削除してもよいですか"),
                            kStyleOkCancel | kStyleExclamation,
                            QStringLiteral("削除")) == kButtonCancel)
     return;

@@ -66,6 +66,7 @@ class CList final : public PlacedDialog {
   void showNoList();
   void listNames(const QStringList& names);
   void report(ListAction action, const FileError& error, const QString& name = {});
+  QWidget& boxOwner();
   void tell(const QString& text, int style, const QString& title);
 
   ListFile file_;

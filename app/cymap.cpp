@@ -191,7 +191,8 @@ bool cymap::eventFilter(QObject* watched, QEvent* event) {
         pressedIcon_ == watched &&
         static_cast<const QWidget*>(watched)->rect().contains(mouse->position().toPoint());
     pressedIcon_ = nullptr;
-    if (clicked) annaiBox(services_.boxes, toQString((*icon)->title), {toQString((*icon)->text)});
+    if (clicked)
+      annaiBox(services_.boxes, *this, toQString((*icon)->title), {toQString((*icon)->text)});
     return true;
   }
   return PlacedDialog::eventFilter(watched, event);

@@ -31,31 +31,34 @@ void runRow(const KukanTable& table, std::string_view start, const RouteControls
     kekkaHyouji(*texts, controls);
 }
 
-void runRouteCommand(const RouteControls& controls, MessageBoxes& boxes) {
+void runRouteCommand(const RouteControls& controls, MessageBoxes& boxes, QWidget& owner) {
   QComboBox& list3 = controls.list3;
-  if (list3.currentText().isEmpty()) boxes.show(kSpeedMissing, kStyleExclamation, kTitleError);
+  if (list3.currentText().isEmpty())
+    boxes.show(owner, kSpeedMissing, kStyleExclamation, kTitleError);
   if (list3.currentText().isEmpty()) list3.setEditText(QStringLiteral("80"));
 
   const std::string speedText = toStdString(list3.currentText());
   if (const auto speed = strictNumber(speedText); speed && *speed > 100)
-    boxes.show(QStringLiteral("スピードの出し過ぎに注意しましょう"), kStyleExclamation,
+    boxes.show(owner, QStringLiteral("スピードの出し過ぎに注意しましょう"), kStyleExclamation,
                kTitleCaution);
   // A speed that is no positive number gives no time; say why before the rows run.
-  if (!(headNumber(speedText) > 0)) boxes.show(kSpeedMissing, kStyleExclamation, kTitleError);
+  if (!(headNumber(speedText) > 0))
+    boxes.show(owner, kSpeedMissing, kStyleExclamation, kTitleError);
 
   const std::string start = toStdString(controls.list1.currentText());
   if (start == "高井戸")
-    boxes.show(QStringLiteral("高井戸I.Cから中央自動車道（八王子方面）へは入れません"),
+    boxes.show(owner, QStringLiteral("高井戸I.Cから中央自動車道（八王子方面）へは入れません"),
                kStyleExclamation, kTitleCaution);
   if (controls.list1.currentText() == controls.list2.currentText())
-    boxes.show(QStringLiteral("違う場所を選んでください"), kStyleCritical, QStringLiteral("警告"));
+    boxes.show(owner, QStringLiteral("違う場所を選んでください"), kStyleCritical,
+               QStringLiteral("警告"));
 
   // 小牧 ends both lists: its Chuo test runs the Tomei row and its Tomei test, the last
   // step, the Chuo row. Their destinations do not overlap.
   if (cyTable().hasRow(start)) runRow(start == kKomaki ? tmTable() : cyTable(), start, controls);
 
   if (controls.Text4.text() == toQString(riyouFuka))
-    boxes.show(QStringLiteral("この区間は利用できません"), kStyleInformation,
+    boxes.show(owner, QStringLiteral("この区間は利用できません"), kStyleInformation,
                QStringLiteral("インフォメーション"));
 
   if (tmTable().hasRow(start)) runRow(start == kKomaki ? cyTable() : tmTable(), start, controls);

@@ -7,6 +7,7 @@
 
 class QComboBox;
 class QLineEdit;
+class QWidget;
 
 namespace tavrino {
 
@@ -22,7 +23,8 @@ struct RouteControls {
 
 // "実行": checks the speed and the interchanges with its messages, none of which stops
 // it, then runs the rows of the start. It never empties the result boxes itself.
-void runRouteCommand(const RouteControls& controls, MessageBoxes& boxes);
+// Its boxes open over owner.
+void runRouteCommand(const RouteControls& controls, MessageBoxes& boxes, QWidget& owner);
 
 // The per-start row of start in table: on a held destination, the result step.
 void runRow(const KukanTable& table, std::string_view start, const RouteControls& controls);

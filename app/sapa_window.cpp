@@ -30,7 +30,7 @@ sapaWindow::sapaWindow(Services& services, const areas::GuideTable& table, QWidg
 void sapaWindow::showFacts(const areas::sisetuButton& button) {
   QStringList lines;
   for (std::string_view line : button.boxLines()) lines << toQString(line);
-  annaiBox(services_.boxes, toQString(button.title), lines);
+  annaiBox(services_.boxes, *this, toQString(button.title), lines);
 }
 
 }  // namespace tavrino

@@ -193,7 +193,7 @@ void tavrino::buildBody(QWidget* client) {
     list3->setFocus();
   });
   connect(SSCommand1, &QPushButton::clicked, this, [this] {
-    runRouteCommand({*list1, *list2, *list3, *Text2, *Text3, *Text4}, services_.boxes);
+    runRouteCommand({*list1, *list2, *list3, *Text2, *Text3, *Text4}, services_.boxes, *this);
   });
   connect(SSCommand2, &QPushButton::clicked, this, [this] {
     clearResults();
@@ -261,12 +261,12 @@ void tavrino::printSheet() {
   sheet_->setValues(list1->currentText(), list2->currentText(), list3->currentText(), Text2->text(),
                     Text3->text(), Text4->text());
   if (!services_.printer.printWidget(*sheet_))
-    services_.boxes.show(QStringLiteral("フォームの印刷ができません。"), kStylePlain, {});
+    services_.boxes.show(*this, QStringLiteral("フォームの印刷ができません。"), kStylePlain, {});
 }
 
 void tavrino::showUsage() {
   annaiBox(
-      services_.boxes, QStringLiteral("使い方"),
+      services_.boxes, *this, QStringLiteral("使い方"),
       {
           QStringLiteral("１ メニューバーより高速道路を選んでください"),
           QStringLiteral("２ 上方の2つのコンボボックスより出発点､到着点をドロップダウンメニュー"

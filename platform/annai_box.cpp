@@ -2,8 +2,8 @@
 
 namespace tavrino {
 
-void annaiBox(MessageBoxes& boxes, const QString& title, const QStringList& lines) {
-  boxes.show(lines.join(QLatin1Char('\r')), kStylePlain, title);
+void annaiBox(MessageBoxes& boxes, QWidget& owner, const QString& title, const QStringList& lines) {
+  boxes.show(owner, lines.join(QLatin1Char('\r')), kStylePlain, title);
 }
 
 }  // namespace tavrino

@@ -7,7 +7,7 @@
 
 namespace tavrino {
 
-// A short fact: OK only, no icon, its lines joined by a carriage return alone.
-void annaiBox(MessageBoxes& boxes, const QString& title, const QStringList& lines);
+// A short fact over owner: OK only, no icon, its lines joined by a carriage return alone.
+void annaiBox(MessageBoxes& boxes, QWidget& owner, const QString& title, const QStringList& lines);
 
 }  // namespace tavrino

@@ -5,8 +5,9 @@
 
 namespace tavrino {
 
-QString QtInputBoxes::ask(const QString& prompt, const QString& title, const QString& defaultText) {
-  QInputDialog box(QApplication::activeWindow());
+QString QtInputBoxes::ask(QWidget& owner, const QString& prompt, const QString& title,
+                          const QString& defaultText) {
+  QInputDialog box(&owner);
   box.setWindowTitle(title.isEmpty() ? QStringLiteral("Tavrino") : title);
   box.setInputMode(QInputDialog::TextInput);
   box.setLabelText(prompt);

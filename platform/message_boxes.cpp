@@ -5,8 +5,8 @@
 
 namespace tavrino {
 
-int QtMessageBoxes::show(const QString& text, int style, const QString& title) {
-  QMessageBox box(QApplication::activeWindow());
+int QtMessageBoxes::show(QWidget& owner, const QString& text, int style, const QString& title) {
+  QMessageBox box(&owner);
   box.setWindowTitle(title.isEmpty() ? QStringLiteral("Tavrino") : title);
   // Stored texts break lines with a carriage return alone; the label needs a line feed.
   QString shown = text;

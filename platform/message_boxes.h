@@ -2,6 +2,8 @@
 
 #include <QString>
 
+class QWidget;
+
 namespace tavrino {
 
 // Message-box styles: buttons plus icon, as the program's boxes use them.
@@ -16,18 +18,20 @@ enum BoxStyle : int {
 // Buttons a box reports.
 enum BoxButton : int { kButtonOk = 1, kButtonCancel = 2 };
 
-// Modal message boxes: (text, style, title) -> the button pressed. A box given no title
-// shows the application title "Tavrino". Lines joined by a carriage return alone are
-// shown one per line.
+// Modal message boxes: (owner, text, style, title) -> the button pressed. The owner is the
+// window whose control asked; the box opens over it. A box given no title shows the
+// application title "Tavrino". Lines joined by a carriage return alone are shown one per
+// line.
 class MessageBoxes {
  public:
   virtual ~MessageBoxes() = default;
-  virtual int show(const QString& text, int style = kStylePlain, const QString& title = {}) = 0;
+  virtual int show(QWidget& owner, const QString& text, int style = kStylePlain,
+                   const QString& title = {}) = 0;
 };
 
 class QtMessageBoxes final : public MessageBoxes {
  public:
-  int show(const QString& text, int style, const QString& title) override;
+  int show(QWidget& owner, const QString& text, int style, const QString& title) override;
 };
 
 }  // namespace tavrino

@@ -264,8 +264,8 @@ void MainWindowTest::printFailureIsReported() {
   MainWindowDriver main;
   main.fakes.printer.succeed = false;
   main.action("mnuPrint")->trigger();
-  QCOMPARE(main.fakes.boxes.shown,
-           (QList<Box>{{QStringLiteral("フォームの印刷ができません。"), 0, QString()}}));
+  QCOMPARE(main.fakes.boxes.shown, (QList<Box>{{QStringLiteral("フォームの印刷ができません。"), 0,
+                                                QString(), main.window.get()}}));
   // The window goes on as before.
   main.chooseTomei();
   QCOMPARE(main.list("list1")->count(), 29);

@@ -243,7 +243,8 @@ void GuideWindowsTest::everyButtonShowsItsOwnBoxAndNothingElse() {
     const qsizetype before = fakes_->boxes.shown.size();
     child(*guide, toQString(entry.name))->click();
     QCOMPARE(fakes_->boxes.shown.size(), before + 1);
-    QCOMPARE(fakes_->boxes.shown.last(), (Box{boxText(entry), 0, toQString(entry.title)}));
+    QCOMPARE(fakes_->boxes.shown.last(),
+             (Box{boxText(entry), 0, toQString(entry.title), guide.get()}));
   }
   QVERIFY(guide->isVisible());
   QCOMPARE(fakes_->settings.writes, 0);
@@ -296,7 +297,7 @@ void GuideWindowsTest::boxJoinsItsLinesWithACarriageReturn() {
   // Pressed twice, the same box twice.
   child(*guide, button)->click();
   child(*guide, button)->click();
-  const Box box{text, 0, title};
+  const Box box{text, 0, title, guide.get()};
   QCOMPARE(fakes_->boxes.shown, (QList<Box>{box, box}));
 }
 

@@ -281,8 +281,10 @@ void ChecklistTest::addingAListShowsIt() {
   list.choose(0);
   list.tick(2)->setChecked(true);
   list.add(QStringLiteral("冬山"));
-  QCOMPARE(list.fakes.inputs.asked,
-           QList<InputBox>({{QStringLiteral("リストのタイトルを入力してください"), {}, {}}}));
+  QCOMPARE(
+      list.fakes.inputs.asked,
+      QList<InputBox>(
+          {{QStringLiteral("リストのタイトルを入力してください"), {}, {}, list.window.get()}}));
   QCOMPARE(list.entries().last(), QStringLiteral("冬山") + blanks(10));
   QCOMPARE(list.names()->currentIndex(), 3);
   QCOMPARE(list.window->listCount(), 4);
@@ -418,7 +420,7 @@ void ChecklistTest::removalAsksAndKeepsTheOthersInOrder() {
   list.click("btnRemove");
   QCOMPARE(list.fakes.boxes.shown,
            QList<Box>({{QStringLiteral("表示中のリストを削除してもよいですか"), 49,
-                        QStringLiteral("削除")}}));
+                        QStringLiteral("削除"), list.window.get()}}));
   QStringList names;
   for (const QString& entry : list.entries()) names << entry.trimmed();
   QCOMPARE(names, left);
@@ -495,6 +497,7 @@ void ChecklistTest::printOutcomes() {
   QFETCH(QList<Box>, boxes);
   Checklist list(kThreeLists);
   list.open();
+  for (Box& box : boxes) box.owner = list.window.get();
   list.choose(1);
   list.type(2, QStringLiteral("地図"));
   list.click(list.tick(2));
@@ -617,6 +620,8 @@ void ChecklistTest::aFileThatCannotBeOpenedKeepsTheWindowShut() {
   QVERIFY(!opened);
   QCOMPARE(main.fakes.boxes.shown.size(), 1);
   QVERIFY(main.fakes.boxes.shown.first().text.contains(says));
+  // Said before the checklist is shown: over the main window.
+  QCOMPARE(main.fakes.boxes.shown.first().owner, main.window.get());
   QVERIFY(!main.fakes.listFiles.contents(kDat));
 }
 

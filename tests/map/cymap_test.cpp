@@ -420,7 +420,7 @@ void CymapTest::iconClickShowsItsBox() {
   QFETCH(QString, text);
   QFETCH(QString, title);
   clickAt(*map_, middleOf(*map_, icon));
-  QCOMPARE(fakes_->boxes.shown, (QList<Box>{{text, kStylePlain, title}}));
+  QCOMPARE(fakes_->boxes.shown, (QList<Box>{{text, kStylePlain, title, map_.get()}}));
 }
 
 // Each icon is its 6 x 6 picture, at its place, under the arrow with a question mark;
@@ -475,8 +475,9 @@ void CymapTest::iconOverAFilledMarkKeepsTheMark() {
   QCOMPARE(shown.pixelColor(icon.topLeft() + QPoint(0, 0)), QColor(0, 128, 128));
   QCOMPARE(shown.pixelColor(mark.bottomRight()), kRed);
   clickAt(*map_, icon.center());
-  QCOMPARE(fakes_->boxes.shown, (QList<Box>{{QStringLiteral("石川ＰＡ （国立府中 八王子 間）"),
-                                             kStylePlain, QStringLiteral("ＰＡ情報")}}));
+  QCOMPARE(fakes_->boxes.shown,
+           (QList<Box>{{QStringLiteral("石川ＰＡ （国立府中 八王子 間）"), kStylePlain,
+                        QStringLiteral("ＰＡ情報"), map_.get()}}));
   QCOMPARE(filledMarks(*map_), QList<int>{4});
 }
 

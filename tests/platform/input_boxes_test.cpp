@@ -47,7 +47,9 @@ void InputBoxesTest::asksAndAnswers() {
     ok ? box.accept() : box.reject();
   });
   QtInputBoxes boxes;
-  const QString got = boxes.ask(QStringLiteral("リストのタイトルを入力してください"), title, {});
+  QWidget owner;
+  const QString got =
+      boxes.ask(owner, QStringLiteral("リストのタイトルを入力してください"), title, {});
   QCOMPARE(seenTitle, shownTitle);
   QCOMPARE(seenPrompt, QStringLiteral("リストのタイトルを入力してください"));
   QCOMPARE(seenDefault, QString());

@@ -61,8 +61,9 @@ void MessageBoxesTest::stylesMapToIconsAndButtons() {
   QFETCH(int, icon);
   QFETCH(bool, cancel);
   QtMessageBoxes boxes;
+  QWidget owner;
   const SeenBox seen =
-      watch([&] { return boxes.show(QStringLiteral("文"), style, QStringLiteral("注意")); },
+      watch([&] { return boxes.show(owner, QStringLiteral("文"), style, QStringLiteral("注意")); },
             cancel ? QMessageBox::Cancel : QMessageBox::Ok);
   QCOMPARE(seen.title, QStringLiteral("注意"));
   QCOMPARE(int(seen.icon), icon);
@@ -73,9 +74,10 @@ void MessageBoxesTest::stylesMapToIconsAndButtons() {
 
 void MessageBoxesTest::informationBoxShowsOneLinePerSegment() {
   QtMessageBoxes boxes;
+  QWidget owner;
   const SeenBox seen = watch(
       [&] {
-        annaiBox(boxes, QString(), {QStringLiteral("一行目"), QStringLiteral("二行目 ")});
+        annaiBox(boxes, owner, QString(), {QStringLiteral("一行目"), QStringLiteral("二行目 ")});
         return 0;
       },
       QMessageBox::Ok);

@@ -50,7 +50,8 @@ void NoPrinterTest::printFails() {
   CupsPrinter printer;
   MainWindowDriver main(&printer);
   main.action("mnuPrint")->trigger();
-  const QList<Box> failure{{QStringLiteral("フォームの印刷ができません。"), 0, QString()}};
+  const QList<Box> failure{
+      {QStringLiteral("フォームの印刷ができません。"), 0, QString(), main.window.get()}};
   QCOMPARE(main.fakes.boxes.shown, failure);
   // The window goes on: a query runs as before and asks nothing.
   askTokyoToNagoya(main);

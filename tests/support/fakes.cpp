@@ -9,8 +9,8 @@ QString path(const QString& application, const QString& section, const QString& 
 
 }  // namespace
 
-int FakeMessageBoxes::show(const QString& text, int style, const QString& title) {
-  shown.append({text, style, title});
+int FakeMessageBoxes::show(QWidget& owner, const QString& text, int style, const QString& title) {
+  shown.append({text, style, title, &owner});
   return answers.isEmpty() ? kButtonOk : answers.takeFirst();
 }
 
@@ -31,9 +31,9 @@ bool FakePrinter::printWidget(QWidget& widget) {
   return succeed;
 }
 
-QString FakeInputBoxes::ask(const QString& prompt, const QString& title,
+QString FakeInputBoxes::ask(QWidget& owner, const QString& prompt, const QString& title,
                             const QString& defaultText) {
-  asked.append({prompt, title, defaultText});
+  asked.append({prompt, title, defaultText, &owner});
   return answers.isEmpty() ? QString() : answers.takeFirst();
 }
 

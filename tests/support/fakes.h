@@ -14,18 +14,19 @@
 
 namespace tavrino::test {
 
-// One message box as the program asked for it.
+// One message box as the program asked for it, and the window it opened over.
 struct Box {
   QString text;
   int style;
   QString title;
+  const QWidget* owner = nullptr;
   friend bool operator==(const Box&, const Box&) = default;
 };
 
 // Records every box and answers with the next scripted button (OK when none is left).
 class FakeMessageBoxes final : public MessageBoxes {
  public:
-  int show(const QString& text, int style, const QString& title) override;
+  int show(QWidget& owner, const QString& text, int style, const QString& title) override;
   QList<Box> shown;
   QList<int> answers;
 };
@@ -54,6 +55,7 @@ struct InputBox {
   QString prompt;
   QString title;
   QString defaultText;
+  const QWidget* owner = nullptr;
   friend bool operator==(const InputBox&, const InputBox&) = default;
 };
 
@@ -61,7 +63,8 @@ struct InputBox {
 // text, when none is left).
 class FakeInputBoxes final : public InputBoxes {
  public:
-  QString ask(const QString& prompt, const QString& title, const QString& defaultText) override;
+  QString ask(QWidget& owner, const QString& prompt, const QString& title,
+              const QString& defaultText) override;
   QList<InputBox> asked;
   QStringList answers;
 };
