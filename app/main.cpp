@@ -5,6 +5,7 @@
 
 #include "app/form6.h"
 #include "app/tavrino.h"
+#include "platform/application.h"
 #include "platform/cups_printer.h"
 #include "platform/input_boxes.h"
 #include "platform/message_boxes.h"
@@ -13,8 +14,7 @@
 
 int main(int argc, char* argv[]) {
   QApplication application(argc, argv);
-  QApplication::setApplicationName(QStringLiteral("Tavrino"));
-  QApplication::setOrganizationName(QStringLiteral("Tavrino"));
+  tavrino::setUpApplication(application);
 
   tavrino::QtMessageBoxes boxes;
   tavrino::QtSettingsStore settings;

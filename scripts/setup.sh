@@ -11,6 +11,7 @@ packages=(
   qt6-base-dev libgl-dev libcups2-dev
   libgtest-dev libbenchmark-dev
   fonts-ipafont-gothic fonts-liberation
+  qt6-translations-l10n
 )
 if [[ "${1:-}" == "--test" ]]; then
   # The fuzz targets; the runtimes are only a recommendation of clang-14.
