@@ -1,7 +1,8 @@
 #include "platform/input_boxes.h"
 
-#include <QApplication>
 #include <QInputDialog>
+
+#include "platform/box_size.h"
 
 namespace tavrino {
 
@@ -12,6 +13,8 @@ QString QtInputBoxes::ask(QWidget& owner, const QString& prompt, const QString& 
   box.setInputMode(QInputDialog::TextInput);
   box.setLabelText(prompt);
   box.setTextValue(defaultText);
+  box.setOkButtonText(QStringLiteral("OK"));
+  fixBoxSize(box, owner);
   return box.exec() == QDialog::Accepted ? box.textValue() : QString();
 }
 

@@ -1,6 +1,7 @@
 #include "platform/input_boxes.h"
 
 #include <QInputDialog>
+#include <QPushButton>
 #include <QtTest>
 
 #include "support/modal.h"
@@ -14,6 +15,7 @@ class InputBoxesTest : public QObject {
  private slots:
   void asksAndAnswers_data();
   void asksAndAnswers();
+  void opensOverItsOwnerWithJapaneseButtons();
 };
 
 void InputBoxesTest::asksAndAnswers_data() {
@@ -54,6 +56,33 @@ void InputBoxesTest::asksAndAnswers() {
   QCOMPARE(seenPrompt, QStringLiteral("リストのタイトルを入力してください"));
   QCOMPARE(seenDefault, QString());
   QCOMPARE(got, answer);
+}
+
+// OK stays "OK", Cancel reads "キャンセル", neither carries a picture, and the box holds its
+// whole title.
+void InputBoxesTest::opensOverItsOwnerWithJapaneseButtons() {
+  QWidget owner;
+  const QWidget* parent = nullptr;
+  QStringList words;
+  bool pictures = false;
+  int width = 0;
+  whenModal<QInputDialog>([&](QInputDialog& box) {
+    parent = box.parentWidget();
+    for (const QPushButton* button : box.findChildren<QPushButton*>()) {
+      words << button->text();
+      pictures = pictures || !button->icon().isNull();
+    }
+    width = box.width();
+    box.reject();
+  });
+  QtInputBoxes boxes;
+  const QString title = QStringLiteral("リストのタイトルを入力してください（とても長い題名）");
+  boxes.ask(owner, QStringLiteral("題"), title, {});
+  QCOMPARE(parent, &owner);
+  words.sort();
+  QCOMPARE(words, QStringList({QStringLiteral("OK"), QStringLiteral("キャンセル")}));
+  QVERIFY(!pictures);
+  QVERIFY(width >= QFontMetrics(owner.font()).horizontalAdvance(title));
 }
 
 }  // namespace tavrino::test

@@ -1,37 +1,65 @@
 #include "platform/message_boxes.h"
 
-#include <QMessageBox>
+#include <QAction>
+#include <QLabel>
 #include <QPushButton>
 #include <QtTest>
 #include <functional>
 
+#include "app/tavrino.h"
 #include "platform/annai_box.h"
+#include "platform/message_box.h"
+#include "support/fakes.h"
 #include "support/modal.h"
 #include "support/window_test_main.h"
 
 namespace tavrino::test {
 namespace {
 
-// Runs show() while the box it opened is looked at and `press` pressed.
+// How the user ends a box.
+enum class End { Ok, Cancel, Escape, CloseBox };
+
+// What a box showed, and what show() gave back once it was ended.
 struct SeenBox {
   QString title;
   QString text;
   QMessageBox::Icon icon = QMessageBox::NoIcon;
-  QMessageBox::StandardButtons buttons;
+  bool hasCancel = false;
+  const QWidget* owner = nullptr;
   int result = 0;
 };
 
-SeenBox watch(const std::function<int()>& show, QMessageBox::StandardButton press) {
+SeenBox watch(const std::function<int()>& show, End end) {
   SeenBox seen;
-  whenModal<QMessageBox>([&](QMessageBox& box) {
+  whenModal<MessageBox>([&](MessageBox& box) {
     seen.title = box.windowTitle();
     seen.text = box.text();
     seen.icon = box.icon();
-    seen.buttons = box.standardButtons();
-    box.button(press)->click();
+    seen.hasCancel = box.button(kButtonCancel) != nullptr;
+    seen.owner = box.parentWidget();
+    switch (end) {
+      case End::Ok:
+        box.button(kButtonOk)->click();
+        break;
+      case End::Cancel:
+        box.button(kButtonCancel)->click();
+        break;
+      case End::Escape:
+        QTest::keyClick(&box, Qt::Key_Escape);
+        break;
+      case End::CloseBox:
+        box.close();
+        break;
+    }
   });
   seen.result = show();
   return seen;
+}
+
+QPushButton* buttonOf(const QWidget& box, const QString& text) {
+  for (auto* button : box.findChildren<QPushButton*>())
+    if (button->text() == text) return button;
+  return nullptr;
 }
 
 }  // namespace
@@ -42,7 +70,12 @@ class MessageBoxesTest : public QObject {
  private slots:
   void stylesMapToIconsAndButtons_data();
   void stylesMapToIconsAndButtons();
+  void answers_data();
+  void answers();
   void informationBoxShowsOneLinePerSegment();
+  void usageShowsItsFiveLinesWhole();
+  void buttonsShowTheirWordsOnly();
+  void aLineWiderThanTheScreenWraps();
 };
 
 void MessageBoxesTest::stylesMapToIconsAndButtons_data() {
@@ -64,12 +97,37 @@ void MessageBoxesTest::stylesMapToIconsAndButtons() {
   QWidget owner;
   const SeenBox seen =
       watch([&] { return boxes.show(owner, QStringLiteral("文"), style, QStringLiteral("注意")); },
-            cancel ? QMessageBox::Cancel : QMessageBox::Ok);
+            cancel ? End::Cancel : End::Ok);
   QCOMPARE(seen.title, QStringLiteral("注意"));
   QCOMPARE(int(seen.icon), icon);
-  QCOMPARE(seen.buttons.testFlag(QMessageBox::Cancel), cancel);
-  QVERIFY(seen.buttons.testFlag(QMessageBox::Ok));
+  QCOMPARE(seen.hasCancel, cancel);
+  QCOMPARE(seen.owner, &owner);
   QCOMPARE(seen.result, cancel ? int(kButtonCancel) : int(kButtonOk));
+}
+
+// Escape and the close box answer Cancel where there is one, OK where OK is all there is.
+void MessageBoxesTest::answers_data() {
+  QTest::addColumn<int>("style");
+  QTest::addColumn<End>("end");
+  QTest::addColumn<int>("answer");
+  QTest::newRow("OK box, OK") << 48 << End::Ok << int(kButtonOk);
+  QTest::newRow("OK box, Escape") << 48 << End::Escape << int(kButtonOk);
+  QTest::newRow("OK box, close box") << 0 << End::CloseBox << int(kButtonOk);
+  QTest::newRow("OK/Cancel, OK") << 49 << End::Ok << int(kButtonOk);
+  QTest::newRow("OK/Cancel, Cancel") << 49 << End::Cancel << int(kButtonCancel);
+  QTest::newRow("OK/Cancel, Escape") << 49 << End::Escape << int(kButtonCancel);
+  QTest::newRow("OK/Cancel, close box") << 49 << End::CloseBox << int(kButtonCancel);
+}
+
+void MessageBoxesTest::answers() {
+  QFETCH(int, style);
+  QFETCH(End, end);
+  QFETCH(int, answer);
+  QtMessageBoxes boxes;
+  QWidget owner;
+  const SeenBox seen =
+      watch([&] { return boxes.show(owner, QStringLiteral("文"), style, QString()); }, end);
+  QCOMPARE(seen.result, answer);
 }
 
 void MessageBoxesTest::informationBoxShowsOneLinePerSegment() {
@@ -80,10 +138,76 @@ void MessageBoxesTest::informationBoxShowsOneLinePerSegment() {
         annaiBox(boxes, owner, QString(), {QStringLiteral("一行目"), QStringLiteral("二行目 ")});
         return 0;
       },
-      QMessageBox::Ok);
+      End::Ok);
   QCOMPARE(seen.title, QStringLiteral("Tavrino"));  // no title of its own
   QCOMPARE(seen.text, QStringLiteral("一行目\n二行目 "));
   QCOMPARE(int(seen.icon), int(QMessageBox::NoIcon));
+}
+
+// The usage message, from the main window's menu: five lines, none wrapped or cut.
+void MessageBoxesTest::usageShowsItsFiveLinesWhole() {
+  FakeServices fakes;
+  QtMessageBoxes boxes;
+  Services services{boxes, fakes.settings, fakes.printer, fakes.inputs, fakes.listFiles};
+  tavrino main(services);
+  main.show();
+  int lines = 0;
+  const QDialog* box = nullptr;
+  whenModal<QDialog>([&](QDialog& shown) {
+    box = &shown;
+    for (const QLabel* label : shown.findChildren<QLabel*>()) {
+      if (!label->text().startsWith(QStringLiteral("１ "))) continue;
+      const QFontMetrics metrics(label->font());
+      const QRect laid = metrics.boundingRect(label->contentsRect(),
+                                              Qt::TextWordWrap | Qt::AlignLeft, label->text());
+      lines = laid.height() / metrics.lineSpacing();
+    }
+    buttonOf(shown, QStringLiteral("OK"))->click();
+  });
+  main.findChild<QAction*>(QStringLiteral("manu"))->trigger();
+  QVERIFY(box);
+  QCOMPARE(lines, 5);
+}
+
+// OK and Cancel carry no pictures; Cancel is in Japanese, OK stays "OK".
+void MessageBoxesTest::buttonsShowTheirWordsOnly() {
+  QtMessageBoxes boxes;
+  QWidget owner;
+  QPushButton* ok = nullptr;
+  QPushButton* cancel = nullptr;
+  QIcon okIcon;
+  QIcon cancelIcon;
+  whenModal<QDialog>([&](QDialog& box) {
+    ok = buttonOf(box, QStringLiteral("OK"));
+    cancel = buttonOf(box, QStringLiteral("キャンセル"));
+    if (ok) okIcon = ok->icon();
+    if (cancel) cancelIcon = cancel->icon();
+    box.reject();
+  });
+  boxes.show(owner, QStringLiteral("表示中のリストを削除してもよいですか"), 49,
+             QStringLiteral("削除"));
+  QVERIFY(ok);
+  QVERIFY(cancel);
+  QVERIFY(okIcon.isNull());
+  QVERIFY(cancelIcon.isNull());
+}
+
+// A line the screen cannot hold wraps at the screen's width, and the box stays on it.
+void MessageBoxesTest::aLineWiderThanTheScreenWraps() {
+  QtMessageBoxes boxes;
+  QWidget owner;
+  const QString line = QString(200, QChar(0x3042));
+  QSize size;
+  QRect screen;
+  whenModal<MessageBox>([&](MessageBox& box) {
+    size = box.size();
+    screen = box.screen()->availableGeometry();
+    box.button(kButtonOk)->click();
+  });
+  boxes.show(owner, line, 0, QString());
+  QVERIFY(size.width() <= screen.width());
+  QVERIFY(size.width() > screen.width() * 9 / 10);
+  QVERIFY(size.height() > 3 * QFontMetrics(owner.font()).lineSpacing());
 }
 
 }  // namespace tavrino::test
