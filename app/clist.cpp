@@ -11,6 +11,7 @@
 #include <QStringList>
 #include <QTimer>
 #include <algorithm>
+#include <optional>
 #include <vector>
 
 #include "app/clist_messages.h"
@@ -168,25 +169,20 @@ void CList::report(ListAction action, const FileError& error, const QString& nam
 // At load and at the end of a removal: the names in record order, nothing selected.
 void CList::LoadListNames() {
   // At the end of a removal the file is open already, and what opening it said stands.
-  if (!file_.isOpen()) {
+  const bool opening = !file_.isOpen();
+  if (opening) {
     if (const FileError error = file_.open()) {
       report(ListAction::Load, error);
       loaded_ = false;
       return;
     }
-    if (file_.recovered())
-      tell(QStringLiteral("前回の削除が途中で止まっていたため、CLIST.TMP からリストを戻しました。"),
-           kStyleInformation, QStringLiteral("インフォメーション"));
-    if (file_.records() > static_cast<std::uint64_t>(kMaxLists))
-      tell(messageLines({QStringLiteral("CLIST.DAT には 32767 より多くのリストがあります。"),
-                         QStringLiteral("最初の 32767 のリストだけを表示します。ほかのリストも"
-                                        "ファイルに残ります。")}),
-           kStyleExclamation, QStringLiteral("注意"));
   }
   std::vector<std::string> names;
-  if (const FileError error = file_.readNames(names)) {
+  const FileError readError = file_.readNames(names);
+  if (opening) tellWhatOpeningFound(readError ? std::vector<std::string>{} : names);
+  if (readError) {
     // Shown already: this load ends a removal.
-    report(isVisible() ? ListAction::Reload : ListAction::Load, error);
+    report(isVisible() ? ListAction::Reload : ListAction::Load, readError);
     file_.close();
     loaded_ = false;
     ListCount = 0;
@@ -197,6 +193,24 @@ void CList::LoadListNames() {
   entries.reserve(static_cast<qsizetype>(names.size()));
   for (const std::string& name : names) entries.append(toQString(name));
   listNames(entries);
+}
+
+// A scratch copy taken back, and more lists than a count can give. names are those read,
+// none where they could not be.
+void CList::tellWhatOpeningFound(const std::vector<std::string>& names) {
+  if (file_.recovered()) {
+    // The last record is listed, with its name, wherever the copy ends inside it.
+    std::optional<QString> partialLast;
+    if (file_.lastRecordPartial() && names.size() == file_.records())
+      partialLast = toQString(names.back());
+    tell(scratchCopyTakenBack(file_.records(), partialLast), kStyleExclamation,
+         QStringLiteral("注意"));
+  }
+  if (file_.records() > static_cast<std::uint64_t>(kMaxLists))
+    tell(messageLines({QStringLiteral("CLIST.DAT には 32767 より多くのリストがあります。"),
+                       QStringLiteral("最初の 32767 のリストだけを表示します。ほかのリストも"
+                                      "ファイルに残ります。")}),
+         kStyleExclamation, QStringLiteral("注意"));
 }
 
 bool CList::AddList(const QString& title, std::int16_t& index) {

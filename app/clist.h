@@ -12,6 +12,8 @@
 #include <QStringList>
 #include <array>
 #include <cstdint>
+#include <string>
+#include <vector>
 
 #include "app/placed_dialog.h"
 #include "checklist/list_record.h"
@@ -65,6 +67,7 @@ class CList final : public PlacedDialog {
   bool isListShown() const;
   void showNoList();
   void listNames(const QStringList& names);
+  void tellWhatOpeningFound(const std::vector<std::string>& names);
   void report(ListAction action, const FileError& error, const QString& name = {});
   QWidget& boxOwner();
   void tell(const QString& text, int style, const QString& title);

@@ -32,28 +32,53 @@ QString quoted(const QString& name) {
   return QStringLiteral("「") + name.trimmed() + QStringLiteral("」");
 }
 
+// The first line: what could not be done.
+QString failed(ListAction action, const QString& list) {
+  switch (action) {
+    case ListAction::Load:
+      return QStringLiteral("持ち物リストのファイル CLIST.DAT を開けません。");
+    case ListAction::Show:
+      return list + QStringLiteral("を読み込めません。");
+    case ListAction::Save:
+      return list + QStringLiteral("の変更を保存できません。");
+    case ListAction::Add:
+      return list + QStringLiteral("を追加できません。");
+    case ListAction::Remove:
+      return QStringLiteral("表示中のリストを削除できません。");
+    case ListAction::Reload:
+      return QStringLiteral("リストを削除しましたが、リストの名前を読み込めません。");
+    case ListAction::Close:
+      return QStringLiteral("CLIST.DAT を閉じるときにエラーが起きました。");
+  }
+  return {};
+}
+
+// A write refused because CLIST.DAT is no longer as the window left it. What the window
+// shows is then in no file, or in one that is no longer CLIST.DAT.
+QString changedUnder(const QString& failedLine, const FileError& error) {
+  const bool deleted = error.error == ENOENT;
+  QStringList lines = {failedLine,
+                       deleted ? QStringLiteral("CLIST.DAT がほかのプログラムで削除されています。")
+                               : QStringLiteral("CLIST.DAT がほかのプログラムで変更されています。"),
+                       QStringLiteral("ファイルには何も書き込んでいません。")};
+  if (deleted)
+    lines << QStringLiteral("画面のリストはもうどのファイルにもなく、閉じるとなくなります。");
+  lines << QStringLiteral("「戻る」で閉じてから開き直すと、CLIST.DAT をいまの状態で読み込みます。");
+  return messageLines(lines);
+}
+
 }  // namespace
 
-QString messageLines(std::initializer_list<QString> lines) {
-  QString text;
-  for (const QString& line : lines) {
-    if (!text.isEmpty()) text += QLatin1Char('\r');
-    text += line;
-  }
-  return text;
-}
+QString messageLines(const QStringList& lines) { return lines.join(QLatin1Char('\r')); }
 
 QString listFileFailure(ListAction action, const FileError& error, const QString& name) {
   if (error.step == FileStep::Lock)
     return messageLines({QStringLiteral("持ち物リストのファイル CLIST.DAT は、ほかに起動している "
                                         "Tavrino が使っています。"),
                          QStringLiteral("そちらの持ち物リストを閉じてから開いてください。")});
-  const QString why = error.step == FileStep::Verify
-                          ? QStringLiteral(
-                                "CLIST.DAT が削除されたか、ほかのファイルに置き換え"
-                                "られています。")
-                          : reason(error.error);
-  const QString list = QStringLiteral("リスト") + quoted(name);
+  const QString first = failed(action, QStringLiteral("リスト") + quoted(name));
+  if (error.step == FileStep::Verify) return changedUnder(first, error);
+  const QString why = reason(error.error);
   const QString unchanged = QStringLiteral("ファイルのリストは以前のままです。");
   switch (action) {
     case ListAction::Load:
@@ -61,31 +86,40 @@ QString listFileFailure(ListAction action, const FileError& error, const QString
         return messageLines({QStringLiteral("前回の削除で残った CLIST.TMP を CLIST.DAT に戻せ"
                                             "ません。"),
                              why, QStringLiteral("リストは CLIST.TMP に残っています。")});
-      return messageLines({QStringLiteral("持ち物リストのファイル CLIST.DAT を開けません。"), why,
-                           QStringLiteral("ファイルは変更していません。")});
+      return messageLines({first, why, QStringLiteral("ファイルは変更していません。")});
     case ListAction::Show:
-      return messageLines({list + QStringLiteral("を読み込めません。"), why, unchanged});
-    case ListAction::Save:
-      return messageLines({list + QStringLiteral("の変更を保存できません。"), why,
-                           QStringLiteral("この変更は保存されていません。") + unchanged});
     case ListAction::Add:
-      return messageLines({list + QStringLiteral("を追加できません。"), why, unchanged});
+      return messageLines({first, why, unchanged});
+    case ListAction::Save:
+      return messageLines(
+          {first, why, QStringLiteral("この変更は保存されていません。") + unchanged});
     case ListAction::Remove:
       if (error.step == FileStep::FlushFolder)
         return messageLines(
             {QStringLiteral("リストを削除しましたが、ディスクへの書き込みを確かめられません。"),
              why, QStringLiteral("停電などで止まると、削除したリストが戻ることがあります。")});
-      return messageLines({QStringLiteral("表示中のリストを削除できません。"),
+      return messageLines({first,
                            QString::fromLatin1(error.file.c_str()) + QStringLiteral(": ") + why,
                            QStringLiteral("すべてのリストがそのまま残っています。")});
     case ListAction::Reload:
-      return messageLines({QStringLiteral("リストを削除しましたが、リストの名前を読み込めません。"),
-                           why, QStringLiteral("「戻る」で閉じてから、もう一度開いてください。")});
+      return messageLines(
+          {first, why, QStringLiteral("「戻る」で閉じてから、もう一度開いてください。")});
     case ListAction::Close:
-      return messageLines({QStringLiteral("CLIST.DAT を閉じるときにエラーが起きました。"), why,
-                           QStringLiteral("保存したリストはすでに書き込んであります。")});
+      return messageLines(
+          {first, why, QStringLiteral("保存したリストはすでに書き込んであります。")});
   }
   return why;
+}
+
+QString scratchCopyTakenBack(std::uint64_t lists, const std::optional<QString>& partialLast) {
+  QStringList lines = {
+      QStringLiteral("前回の削除が途中で止まっていました。"),
+      QStringLiteral("CLIST.TMP から %1 のリストを戻しました。").arg(lists),
+      QStringLiteral("CLIST.TMP は削除の途中の写しなので、リストが欠けていることがあります。")};
+  if (partialLast)
+    lines << QStringLiteral("最後のリスト") + quoted(*partialLast) +
+                 QStringLiteral("は途中までしか残っていません。");
+  return messageLines(lines);
 }
 
 }  // namespace tavrino

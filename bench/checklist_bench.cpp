@@ -65,7 +65,9 @@ class NoFlush final : public ListFiles {
   int open(const std::string& name, Mode mode, Handle& handle) override {
     return files_.open(name, mode, handle);
   }
-  int size(Handle handle, std::uint64_t& bytes) override { return files_.size(handle, bytes); }
+  int stamp(Handle handle, tavrino::FileStamp& stamp) override {
+    return files_.stamp(handle, stamp);
+  }
   int read(Handle handle, std::uint64_t offset, char* data, std::size_t length,
            std::size_t& got) override {
     return files_.read(handle, offset, data, length, got);
@@ -77,8 +79,8 @@ class NoFlush final : public ListFiles {
     return files_.truncate(handle, length);
   }
   int flush(Handle, Sync) override { return 0; }
-  int verify(Handle handle, const std::string& name) override {
-    return files_.verify(handle, name);
+  int verify(const std::string& name, const tavrino::FileStamp& stamp) override {
+    return files_.verify(name, stamp);
   }
   int close(Handle handle) override { return files_.close(handle); }
   int rename(const std::string& from, const std::string& to) override {

@@ -53,15 +53,30 @@ FileError ListFile::open() {
     error = files_.open(kListFileName, recovered_ ? Mode::Existing : Mode::Create, handle);
   }
   if (error) return unlocked(fail(FileStep::Open, error));
-  std::uint64_t length = 0;
-  if (const int sizeError = files_.size(handle, length)) {
+  FileStamp stamp;
+  if (const int stampError = files_.stamp(handle, stamp)) {
     files_.close(handle);
-    return unlocked(fail(FileStep::Size, sizeError));
+    return unlocked(fail(FileStep::Size, stampError));
   }
   handle_ = handle;
-  length_ = length;
-  records_ = listCount(length);
+  stamp_ = stamp;
+  length_ = stamp.length;
+  records_ = listCount(length_);
   return {};
+}
+
+FileError ListFile::checkUnchanged() {
+  if (!stamp_) return fail(FileStep::Verify, ESTALE);
+  if (const int error = files_.verify(kListFileName, *stamp_)) return fail(FileStep::Verify, error);
+  return {};
+}
+
+void ListFile::restamp() {
+  FileStamp stamp;
+  if (files_.stamp(handle_, stamp) == 0)
+    stamp_ = stamp;
+  else
+    stamp_.reset();
 }
 
 FileError ListFile::readRecords(std::uint64_t first, std::size_t count, std::string& bytes) {
@@ -105,7 +120,7 @@ FileError ListFile::writeFlushed(std::uint64_t offset, const char* data, std::si
 
 FileError ListFile::write(int position, const ListRecord& record) {
   if (!isOpen()) return fail(FileStep::Open, EBADF);
-  if (const int error = files_.verify(handle_, kListFileName)) return fail(FileStep::Verify, error);
+  if (FileError error = checkUnchanged()) return error;
   const std::uint64_t offset = recordOffset(static_cast<std::uint64_t>(position) + 1);
   // What stands there now, to put back should the save fail half-way.
   std::string old(kRecordSize, ' ');
@@ -117,19 +132,21 @@ FileError ListFile::write(int position, const ListRecord& record) {
   const FileError failure = writeFlushed(offset, bytes.data(), bytes.size());
   if (!failure) {
     length_ = std::max(length_, offset + kRecordSize);
+    restamp();
     return {};
   }
   // The old bytes back in place, and the old length where the save lengthened the file.
   if (files_.write(handle_, offset, old.data(), got) == 0 && offset + kRecordSize > length_)
     files_.truncate(handle_, length_);
   files_.flush(handle_, Sync::Data);
+  restamp();
   return failure;
 }
 
 FileError ListFile::append(const ListRecord& record) {
   if (!isOpen()) return fail(FileStep::Open, EBADF);
   if (records_ >= static_cast<std::uint64_t>(kMaxLists)) return fail(FileStep::Limit, EFBIG);
-  if (const int error = files_.verify(handle_, kListFileName)) return fail(FileStep::Verify, error);
+  if (FileError error = checkUnchanged()) return error;
   // A last record the file holds only in part is completed with blanks first: writing past
   // the end would leave NUL bytes in it.
   const std::uint64_t offset = recordOffset(records_ + 1);
@@ -142,11 +159,13 @@ FileError ListFile::append(const ListRecord& record) {
   if (!failure) {
     ++records_;
     length_ = offset + kRecordSize;
+    restamp();
     return {};
   }
   // The file as it was: no half record to count as a list next time.
   files_.truncate(handle_, length_);
   files_.flush(handle_, Sync::Data);
+  restamp();
   return failure;
 }
 
@@ -168,6 +187,7 @@ FileError ListFile::copyWithout(std::uint64_t skipped, ListFiles::Handle scratch
 
 FileError ListFile::remove(int position) {
   if (!isOpen()) return fail(FileStep::Open, EBADF);
+  if (FileError error = checkUnchanged()) return error;
   ListFiles::Handle scratch = -1;
   // Fresh: whatever a removal that stopped left in CLIST.TMP goes now.
   if (const int error = files_.open(kScratchFileName, Mode::Fresh, scratch))
@@ -177,6 +197,9 @@ FileError ListFile::remove(int position) {
     if (const int error = files_.flush(scratch, Sync::All))
       failure = fail(FileStep::Flush, error, kScratchFileName);
   }
+  // Once more right before the rename: the copy takes a while, and the rename would put it
+  // over whatever stands as CLIST.DAT then, or bring back one deleted meanwhile.
+  if (!failure) failure = checkUnchanged();
   if (!failure) {
     if (const int error = files_.rename(kScratchFileName, kListFileName))
       failure = fail(FileStep::Rename, error, kScratchFileName);
@@ -192,6 +215,8 @@ FileError ListFile::remove(int position) {
   handle_ = scratch;
   --records_;
   length_ = records_ * kRecordSize;
+  // The rename moved the new file's change time.
+  restamp();
   if (const int error = files_.flushFolder()) return fail(FileStep::FlushFolder, error);
   return {};
 }
@@ -206,6 +231,7 @@ FileError ListFile::close() {
   locked_ = false;
   records_ = 0;
   length_ = 0;
+  stamp_.reset();
   return failure;
 }
 

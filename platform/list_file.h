@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -21,7 +22,7 @@ enum class FileStep {
   Read,
   Write,
   Flush,
-  Verify,  // CLIST.DAT is gone or was replaced while open
+  Verify,  // CLIST.DAT is not as this program left it: ENOENT deleted, else changed
   Close,
   Rename,
   FlushFolder,  // a removal took place, but the folder did not reach the disk
@@ -38,7 +39,8 @@ struct FileError {
 // CLIST.DAT, the packing lists as fixed records, under the lock of its folder while open.
 // Every write is flushed before it returns; a removal rewrites the file into CLIST.TMP and
 // renames that over CLIST.DAT, so either the old or the new file is whole on disk at every
-// moment.
+// moment. Other programs do not know the lock: nothing is written unless CLIST.DAT is still
+// the file as this program last left it.
 class ListFile {
  public:
   explicit ListFile(ListFiles& files);
@@ -52,6 +54,8 @@ class ListFile {
   bool isOpen() const { return handle_ >= 0; }
   // Whether open() took back a left scratch copy.
   bool recovered() const { return recovered_; }
+  // Whether the last record is held only in part (a scratch copy cut short, say).
+  bool lastRecordPartial() const { return length_ < records_ * kRecordSize; }
 
   // Records by the count rule, and how many of them a 16-bit count can list.
   std::uint64_t records() const { return records_; }
@@ -76,6 +80,11 @@ class ListFile {
   // What returns is on disk.
   FileError writeFlushed(std::uint64_t offset, const char* data, std::size_t length);
   FileError copyWithout(std::uint64_t skipped, ListFiles::Handle scratch);
+  // Whether CLIST.DAT bears the stamp of this program's last open or write.
+  FileError checkUnchanged();
+  // The stamp after a write of this program's own; none when it cannot be taken, which
+  // refuses every write to come.
+  void restamp();
   FileError fail(FileStep step, int error, const char* file = kListFileName);
 
   ListFiles& files_;
@@ -84,6 +93,7 @@ class ListFile {
   bool recovered_ = false;
   std::uint64_t records_ = 0;
   std::uint64_t length_ = 0;
+  std::optional<FileStamp> stamp_;
 };
 
 }  // namespace tavrino

@@ -6,6 +6,19 @@
 
 namespace tavrino {
 
+// One state of one file: the file itself (device, inode), its length, and the times of its
+// last change and last write in nanoseconds. The change time (st_ctim) moves at every
+// write, truncation and rename and cannot be set back (cp -p, rsync -t set only the write
+// time), so a file written over in place, even at the same length, bears another stamp.
+struct FileStamp {
+  std::uint64_t device = 0;
+  std::uint64_t inode = 0;
+  std::uint64_t length = 0;
+  std::int64_t changed = 0;
+  std::int64_t modified = 0;
+  friend bool operator==(const FileStamp&, const FileStamp&) = default;
+};
+
 // The file operations of the checklist, one call each, so that a test can fail any one of
 // them. Every call gives 0 or an errno value. Names are bare file names ("CLIST.DAT") in
 // the folder of the lists.
@@ -26,7 +39,8 @@ class ListFiles {
   virtual void unlock() = 0;
 
   virtual int open(const std::string& name, Mode mode, Handle& handle) = 0;
-  virtual int size(Handle handle, std::uint64_t& bytes) = 0;
+  // The open file's stamp, its length among it.
+  virtual int stamp(Handle handle, FileStamp& stamp) = 0;
   // Up to length bytes from offset; got is less at the end of the file.
   virtual int read(Handle handle, std::uint64_t offset, char* data, std::size_t length,
                    std::size_t& got) = 0;
@@ -34,8 +48,9 @@ class ListFiles {
   virtual int write(Handle handle, std::uint64_t offset, const char* data, std::size_t length) = 0;
   virtual int truncate(Handle handle, std::uint64_t length) = 0;
   virtual int flush(Handle handle, Sync sync) = 0;
-  // ENOENT when name no longer leads to the open file (deleted or replaced meanwhile).
-  virtual int verify(Handle handle, const std::string& name) = 0;
+  // 0 when name leads to the file of stamp and that file bears it still; ENOENT when name
+  // leads nowhere (deleted), ESTALE when to another file or to the file changed since.
+  virtual int verify(const std::string& name, const FileStamp& stamp) = 0;
   virtual int close(Handle handle) = 0;
   // Puts from in the place of to in one step.
   virtual int rename(const std::string& from, const std::string& to) = 0;

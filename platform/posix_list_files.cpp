@@ -6,12 +6,23 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdint>
 #include <cstdio>
 
 namespace tavrino {
 namespace {
 
 int lastError() { return errno != 0 ? errno : EIO; }
+
+std::int64_t nanoseconds(const timespec& time) {
+  return static_cast<std::int64_t>(time.tv_sec) * 1'000'000'000 + time.tv_nsec;
+}
+
+FileStamp stampOf(const struct stat& status) {
+  return {static_cast<std::uint64_t>(status.st_dev), static_cast<std::uint64_t>(status.st_ino),
+          static_cast<std::uint64_t>(status.st_size), nanoseconds(status.st_ctim),
+          nanoseconds(status.st_mtim)};
+}
 
 int openFolder(const std::string& folder) {
   return ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -61,10 +72,10 @@ int PosixListFiles::open(const std::string& name, Mode mode, Handle& handle) {
   return 0;
 }
 
-int PosixListFiles::size(Handle handle, std::uint64_t& bytes) {
+int PosixListFiles::stamp(Handle handle, FileStamp& stamp) {
   struct stat status {};
   if (::fstat(handle, &status) != 0) return lastError();
-  bytes = static_cast<std::uint64_t>(status.st_size);
+  stamp = stampOf(status);
   return 0;
 }
 
@@ -107,12 +118,10 @@ int PosixListFiles::flush(Handle handle, Sync sync) {
   return result == 0 ? 0 : lastError();
 }
 
-int PosixListFiles::verify(Handle handle, const std::string& name) {
-  struct stat open {};
+int PosixListFiles::verify(const std::string& name, const FileStamp& stamp) {
   struct stat named {};
-  if (::fstat(handle, &open) != 0) return lastError();
   if (::stat(path(name).c_str(), &named) != 0) return lastError();
-  return open.st_dev == named.st_dev && open.st_ino == named.st_ino ? 0 : ENOENT;
+  return stampOf(named) == stamp ? 0 : ESTALE;
 }
 
 // A close that fails has still released the descriptor (POSIX leaves it unspecified,

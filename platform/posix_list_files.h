@@ -17,13 +17,13 @@ class PosixListFiles final : public ListFiles {
   int lock() override;
   void unlock() override;
   int open(const std::string& name, Mode mode, Handle& handle) override;
-  int size(Handle handle, std::uint64_t& bytes) override;
+  int stamp(Handle handle, FileStamp& stamp) override;
   int read(Handle handle, std::uint64_t offset, char* data, std::size_t length,
            std::size_t& got) override;
   int write(Handle handle, std::uint64_t offset, const char* data, std::size_t length) override;
   int truncate(Handle handle, std::uint64_t length) override;
   int flush(Handle handle, Sync sync) override;
-  int verify(Handle handle, const std::string& name) override;
+  int verify(const std::string& name, const FileStamp& stamp) override;
   int close(Handle handle) override;
   int rename(const std::string& from, const std::string& to) override;
   int remove(const std::string& name) override;

@@ -16,6 +16,7 @@
 #include "platform/text.h"
 #include "support/fakes.h"
 #include "support/modal.h"
+#include "support/outside_change.h"
 #include "support/window_driver.h"
 #include "support/window_test_main.h"
 
@@ -46,8 +47,9 @@ class Checklist {
     if (present) fakes.listFiles.put(kDat, file);
   }
 
-  void open() {
-    window = std::make_unique<CList>(fakes.services);
+  // Opened over opener, as the main window opens it, or by itself.
+  void open(QWidget* opener = nullptr) {
+    window = std::make_unique<CList>(fakes.services, opener);
     window->show();
     if (!QTest::qWaitForWindowActive(window.get())) qFatal("the checklist is not active");
   }
@@ -108,6 +110,28 @@ const std::string kThreeLists = record(QStringLiteral("北岳"), {QStringLiteral
 QString item(const QString& text) { return toQString(fitToWidth(toStdString(text), 24)); }
 QString stored(const std::string& text) { return toQString(text).trimmed(); }
 
+QString lines(const QStringList& each) { return each.join(QLatin1Char('\r')); }
+
+// What a failure to write says when CLIST.DAT changed under the window.
+QString changedUnder(const QString& failed, bool deleted) {
+  QStringList text = {failed,
+                      deleted ? QStringLiteral("CLIST.DAT がほかのプログラムで削除されています。")
+                              : QStringLiteral("CLIST.DAT がほかのプログラムで変更されています。"),
+                      QStringLiteral("ファイルには何も書き込んでいません。")};
+  if (deleted)
+    text << QStringLiteral("画面のリストはもうどのファイルにもなく、閉じるとなくなります。");
+  text << QStringLiteral("「戻る」で閉じてから開き直すと、CLIST.DAT をいまの状態で読み込みます。");
+  return lines(text);
+}
+
+// Lists "夏山1" ... "夏山<count>", the last cut after bytes of it where given.
+std::string numberedLists(int count, std::size_t lastBytes = kRecordSize) {
+  std::string bytes;
+  for (int n = 1; n <= count; ++n) bytes += record(QStringLiteral("夏山%1").arg(n));
+  bytes.resize(bytes.size() - kRecordSize + lastBytes);
+  return bytes;
+}
+
 }  // namespace
 
 class ChecklistTest : public QObject {
@@ -143,7 +167,12 @@ class ChecklistTest : public QObject {
   void aFailedRemovalKeepsEveryList();
   void aFileThatCannotBeOpenedKeepsTheWindowShut_data();
   void aFileThatCannotBeOpenedKeepsTheWindowShut();
-  void aLeftScratchCopyIsTakenBackAndSaidOnce();
+  void aLeftScratchCopyIsTakenBackAsItIs_data();
+  void aLeftScratchCopyIsTakenBackAsItIs();
+  void anOutsideChangeIsNeverWrittenOver_data();
+  void anOutsideChangeIsNeverWrittenOver();
+  void aFailedSaveThenOneThatWorks_data();
+  void aFailedSaveThenOneThatWorks();
   void addingBeyondTheLimitIsRefused();
   void aFileBeyondTheLimitListsTheFirst();
   void opensFromTheMainWindowWhateverTheRoad_data();
@@ -625,18 +654,128 @@ void ChecklistTest::aFileThatCannotBeOpenedKeepsTheWindowShut() {
   QVERIFY(!main.fakes.listFiles.contents(kDat));
 }
 
-void ChecklistTest::aLeftScratchCopyIsTakenBackAndSaidOnce() {
+void ChecklistTest::aLeftScratchCopyIsTakenBackAsItIs_data() {
+  QTest::addColumn<std::string>("scratch");
+  QTest::addColumn<int>("lists");
+  QTest::addColumn<QString>("says");
+  const QString stopped = QStringLiteral("前回の削除が途中で止まっていました。");
+  const QString takenBack = QStringLiteral("CLIST.TMP から %1 のリストを戻しました。");
+  const QString mayLack =
+      QStringLiteral("CLIST.TMP は削除の途中の写しなので、リストが欠けていることがあります。");
+  QTest::newRow("7 records") << numberedLists(7) << 7
+                             << lines({stopped, takenBack.arg(7), mayLack});
+  // 7.5 records count 8, the last torn.
+  QTest::newRow("7.5 records")
+      << numberedLists(8, kRecordSize / 2) << 8
+      << lines({stopped, takenBack.arg(8), mayLack,
+                QStringLiteral("最後のリスト「夏山8」は途中までしか残っていません。")});
+}
+
+// A CLIST.TMP beside no CLIST.DAT is a removal cut short: taken back, and said to be so,
+// over the window that opens the checklist, once.
+void ChecklistTest::aLeftScratchCopyIsTakenBackAsItIs() {
+  QFETCH(std::string, scratch);
+  QFETCH(int, lists);
+  QFETCH(QString, says);
+  QWidget opener;
   Checklist list({}, false);
-  list.fakes.listFiles.put(kScratchFileName, kThreeLists);
-  list.open();
-  QCOMPARE(list.names()->count(), 3);
-  QCOMPARE(list.fakes.boxes.shown.size(), 1);
-  QCOMPARE(list.fakes.boxes.shown.first().style, 64);
-  QCOMPARE(list.file(), kThreeLists);
+  list.fakes.listFiles.put(kScratchFileName, scratch);
+  list.open(&opener);
+  QCOMPARE(list.fakes.boxes.shown, QList<Box>({{says, 48, QStringLiteral("注意"), &opener}}));
+  QCOMPARE(list.names()->count(), lists);
+  QCOMPARE(stored(toStdString(list.entries().last())), QStringLiteral("夏山%1").arg(lists));
+  QCOMPARE(list.file(), scratch);
+  QVERIFY(!list.fakes.listFiles.contents(kScratchFileName));
   list.choose(0);
   list.click("btnRemove");
   QCOMPARE(list.fakes.boxes.shown.size(), 2);
-  QCOMPARE(list.names()->count(), 2);
+  QCOMPARE(list.names()->count(), lists - 1);
+}
+
+void ChecklistTest::anOutsideChangeIsNeverWrittenOver_data() {
+  QTest::addColumn<int>("change");
+  QTest::addColumn<std::string>("outside");
+  const std::string five = numberedLists(5);
+  for (const OutsideCase& c : kOutsideCases)
+    QTest::newRow(c.label) << static_cast<int>(c.change)
+                           << (c.change == Outside::Deleted                 ? std::string()
+                               : c.change == Outside::OverwrittenSameLength ? numberedLists(3)
+                                                                            : five);
+}
+
+// Another program replaces, deletes or writes over CLIST.DAT while the window is open: a
+// removal and an add write nothing, say why, and the window goes on.
+void ChecklistTest::anOutsideChangeIsNeverWrittenOver() {
+  QFETCH(int, change);
+  QFETCH(std::string, outside);
+  const bool deleted = static_cast<Outside>(change) == Outside::Deleted;
+  Checklist list(kThreeLists);
+  list.open();
+  list.choose(1);
+  changeBehind(list.fakes.listFiles, static_cast<Outside>(change), kDat, outside);
+  list.click("btnRemove");
+  list.add(QStringLiteral("冬山"));
+  const QString error = QStringLiteral("エラー");
+  QCOMPARE(list.fakes.boxes.shown,
+           QList<Box>({{QStringLiteral("表示中のリストを削除してもよいですか"), 49,
+                        QStringLiteral("削除"), list.window.get()},
+                       {changedUnder(QStringLiteral("表示中のリストを削除できません。"), deleted),
+                        48, error, list.window.get()},
+                       {changedUnder(QStringLiteral("リスト「冬山」を追加できません。"), deleted),
+                        48, error, list.window.get()}}));
+  QCOMPARE(list.fakes.listFiles.contents(kDat),
+           deleted ? std::nullopt : std::optional<std::string>(outside));
+  QVERIFY(!list.fakes.listFiles.contents(kScratchFileName));
+  // The names as read stay; a list can be chosen and printed, and "戻る" closes.
+  QCOMPARE(list.names()->count(), 3);
+  QCOMPARE(list.names()->currentIndex(), 1);
+  list.choose(2);
+  QCOMPARE(list.names()->currentIndex(), 2);
+  list.click("Command1");
+  QCOMPARE(list.fakes.printer.printed, 1);
+  QCOMPARE(list.fakes.boxes.shown.size(), 3);
+  list.click("Command2");
+  QVERIFY(!list.window->isVisible());
+  QCOMPARE(list.fakes.listFiles.openHandles(), 0);
+}
+
+void ChecklistTest::aFailedSaveThenOneThatWorks_data() {
+  QTest::addColumn<int>("op");
+  QTest::addColumn<bool>("torn");
+  QTest::newRow("torn write") << static_cast<int>(Op::Write) << true;
+  QTest::newRow("flush") << static_cast<int>(Op::Flush) << false;
+}
+
+// A failed save puts the old bytes back: the file is changed by the window's own hand, and
+// the next save goes ahead without a word. A change by another program after it is still
+// caught.
+void ChecklistTest::aFailedSaveThenOneThatWorks() {
+  QFETCH(int, op);
+  QFETCH(bool, torn);
+  Checklist list(kThreeLists);
+  list.open();
+  list.choose(1);
+  list.fakes.listFiles.tornWrites = torn;
+  list.fakes.listFiles.failAlways(static_cast<Op>(op), EIO);
+  list.type(4, QStringLiteral("水筒"));
+  list.click(list.box(5));
+  QCOMPARE(list.fakes.boxes.shown.size(), 1);
+  QCOMPARE(list.file(), kThreeLists);
+
+  list.fakes.listFiles.failAlways(static_cast<Op>(op), 0);
+  QTest::qWait(0);
+  list.click(list.box(6));
+  QCOMPARE(list.fakes.boxes.shown.size(), 1);
+  QCOMPARE(stored(list.stored(1).items[3]), QStringLiteral("水筒"));
+
+  const std::string outside = numberedLists(3);
+  list.fakes.listFiles.overwriteBehind(kDat, outside);
+  list.type(6, QStringLiteral("傘"));
+  list.click(list.box(7));
+  QCOMPARE(list.fakes.boxes.shown.size(), 2);
+  QCOMPARE(list.fakes.boxes.shown.last().text,
+           changedUnder(QStringLiteral("リスト「夏山」の変更を保存できません。"), false));
+  QCOMPARE(list.file(), outside);
 }
 
 std::string manyLists(int records, std::size_t extra = 0) {

@@ -9,12 +9,15 @@
 
 #include "checklist/list_count.h"
 #include "support/memory_list_files.h"
+#include "support/outside_change.h"
 
 namespace tavrino {
 namespace {
 
 using test::MemoryListFiles;
 using Op = MemoryListFiles::Op;
+using test::Outside;
+using test::OutsideCase;
 
 const std::string kDat = kListFileName;
 const std::string kTmp = kScratchFileName;
@@ -224,6 +227,17 @@ TEST(ListFileFaults, RemovalKeepsEveryListUntilItsRename) {
       });
 }
 
+// A failed write leaves the file as before. Only a fault at the stamp taken after a write
+// lets it succeed: it is then said to be done, and, with the file's state unknown, the next
+// write is refused.
+void expectAsSaid(Folder& folder, const FileError& error, const std::string& before,
+                  const std::string& after) {
+  EXPECT_EQ(folder.files.contents(kDat), error ? before : after);
+  if (!error) {
+    EXPECT_EQ(folder.listFile.write(0, list("Z")).step, FileStep::Verify);
+  }
+}
+
 TEST(ListFileFaults, AFailedSaveLeavesTheOldRecord) {
   ListRecord edited = list("B");
   edited.items[4] = "寝袋";
@@ -233,8 +247,7 @@ TEST(ListFileFaults, AFailedSaveLeavesTheOldRecord) {
     atEveryFault(
         before, after, torn, [&](ListFile& f) { return f.write(1, edited); },
         [&](Folder& folder, const FileError& error) {
-          EXPECT_TRUE(error);
-          EXPECT_EQ(folder.files.contents(kDat), before);
+          expectAsSaid(folder, error, before, after);
         });
 }
 
@@ -245,9 +258,8 @@ TEST(ListFileFaults, AFailedAppendLeavesTheFileAsItWas) {
     atEveryFault(
         before, after, torn, [](ListFile& f) { return f.append(list("C")); },
         [&](Folder& folder, const FileError& error) {
-          EXPECT_TRUE(error);
-          EXPECT_EQ(folder.files.contents(kDat), before);
-          EXPECT_EQ(folder.listFile.records(), 2u);
+          expectAsSaid(folder, error, before, after);
+          EXPECT_EQ(folder.listFile.records(), error ? 2u : 3u);
         });
 }
 
@@ -262,13 +274,59 @@ TEST(ListFileFaults, AFullDiskRefusesAnAppendAndKeepsTheLists) {
   EXPECT_EQ(folder.files.contents(kDat), file({"A", "B"}));
 }
 
-TEST(ListFileFaults, AVanishedFileIsNotWrittenAsIfItWereThere) {
-  Folder folder(file({"A", "B"}));
-  ASSERT_FALSE(folder.listFile.open());
-  folder.files.unlinkBehind(kDat);
-  EXPECT_EQ(folder.listFile.write(0, list("Z")).step, FileStep::Verify);
-  EXPECT_EQ(folder.listFile.append(list("Z")).step, FileStep::Verify);
+// What then stands as CLIST.DAT: nothing where it was deleted.
+std::optional<std::string> outsideFile(Outside change) {
+  if (change == Outside::Deleted) return std::nullopt;
+  return change == Outside::OverwrittenSameLength ? file({"X", "Y", "Z"})
+                                                  : file({"V", "W", "X", "Y", "Z"});
 }
+
+class ListFileOutsideChangeTest : public ::testing::TestWithParam<OutsideCase> {
+ protected:
+  // Refused as the check of a file changed under the lists, and nothing written.
+  void expectRefused(const FileError& error) const {
+    EXPECT_EQ(error.step, FileStep::Verify);
+    EXPECT_EQ(error.error, GetParam().change == Outside::Deleted ? ENOENT : ESTALE);
+    EXPECT_EQ(folder.files.contents(kDat), outsideFile(GetParam().change));
+    EXPECT_FALSE(folder.files.contents(kTmp));
+    EXPECT_EQ(folder.listFile.records(), 3u);
+  }
+  void changeBehind() {
+    test::changeBehind(folder.files, GetParam().change, kDat,
+                       outsideFile(GetParam().change).value_or(""));
+  }
+
+  Folder folder{file({"A", "B", "C"})};
+};
+
+TEST_P(ListFileOutsideChangeTest, NoSaveAppendOrRemovalWritesOverIt) {
+  ASSERT_FALSE(folder.listFile.open());
+  changeBehind();
+  expectRefused(folder.listFile.write(0, list("Q")));
+  expectRefused(folder.listFile.append(list("Q")));
+  expectRefused(folder.listFile.remove(1));
+  // Reading goes on, from the file still open (the new bytes where it was written over).
+  ListRecord second;
+  EXPECT_FALSE(folder.listFile.read(1, second));
+}
+
+// The scratch copy is complete when the change comes: the check before its rename stops it.
+TEST_P(ListFileOutsideChangeTest, ARemovalCatchesItBeforeItsRename) {
+  ASSERT_FALSE(folder.listFile.open());
+  bool changed = false;
+  folder.files.onOperation = [&](Op op) {
+    if (op != Op::Flush || changed) return;
+    changed = true;
+    changeBehind();
+  };
+  expectRefused(folder.listFile.remove(1));
+  EXPECT_TRUE(changed);
+  EXPECT_EQ(folder.files.openHandles(), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Changes, ListFileOutsideChangeTest,
+                         ::testing::ValuesIn(test::kOutsideCases),
+                         [](const auto& info) { return std::string(info.param.label); });
 
 struct PartialCase {
   const char* label;

@@ -5,22 +5,29 @@
 #include <linux/fs.h>
 #include <sys/ioctl.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <ostream>
 #include <string>
+#include <thread>
 
 #include "platform/list_file.h"
+#include "support/outside_change.h"
 
 namespace tavrino {
 namespace {
 
 namespace fs = std::filesystem;
+using test::Outside;
+using test::OutsideCase;
 
 ListRecord list(const std::string& name) {
   ListRecord record;
@@ -153,18 +160,73 @@ TEST_F(PosixListFilesTest, ASecondProcessFindsTheListsInUse) {
   for (const int fd : {ready[0], ready[1], done[0], done[1]}) ::close(fd);
 }
 
-TEST_F(PosixListFilesTest, AFileDeletedOrReplacedWhileOpenIsNotWritten) {
-  put(kListFileName, bytesOf({"A"}));
+class PosixOutsideChangeTest : public PosixListFilesTest,
+                               public ::testing::WithParamInterface<OutsideCase> {
+ protected:
+  std::string outside() const {
+    return GetParam().change == Outside::OverwrittenSameLength ? bytesOf({"X", "Y", "Z"})
+                                                               : bytesOf({"V", "W", "X", "Y", "Z"});
+  }
+
+  void changeBehind() const {
+    const fs::path dat = path(kListFileName);
+    switch (GetParam().change) {
+      case Outside::Deleted:
+        fs::remove(dat);
+        break;
+      case Outside::Renamed:
+        put("other", outside());
+        fs::rename(path("other"), dat);
+        break;
+      default: {
+        // Until the change time moves on: within one tick of the file system's clock a
+        // copy of the same length cannot be told from the program's own last write.
+        struct stat before {};
+        struct stat after {};
+        ASSERT_EQ(::stat(dat.c_str(), &before), 0);
+        for (;;) {
+          put(kListFileName, outside());
+          ASSERT_EQ(::stat(dat.c_str(), &after), 0);
+          if (after.st_ctim.tv_sec != before.st_ctim.tv_sec ||
+              after.st_ctim.tv_nsec != before.st_ctim.tv_nsec)
+            break;
+          std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        ASSERT_EQ(after.st_ino, before.st_ino);
+      }
+    }
+  }
+
+  void expectRefused(const FileError& error) const {
+    EXPECT_EQ(error.step, FileStep::Verify);
+    EXPECT_EQ(error.error, GetParam().change == Outside::Deleted ? ENOENT : ESTALE);
+    if (GetParam().change == Outside::Deleted)
+      EXPECT_FALSE(fs::exists(path(kListFileName)));
+    else
+      EXPECT_EQ(contents(kListFileName), outside());
+    EXPECT_FALSE(fs::exists(path(kScratchFileName)));
+  }
+};
+
+TEST_P(PosixOutsideChangeTest, NoSaveAppendOrRemovalWritesOverIt) {
+  put(kListFileName, bytesOf({"A", "B", "C"}));
   PosixListFiles files(folder_.string());
   ListFile listFile(files);
   ASSERT_FALSE(listFile.open());
-  fs::remove(path(kListFileName));
-  EXPECT_EQ(listFile.write(0, list("Z")).step, FileStep::Verify);
-  put("other", bytesOf({"B"}));
-  fs::rename(path("other"), path(kListFileName));
-  EXPECT_EQ(listFile.append(list("Z")).step, FileStep::Verify);
-  EXPECT_EQ(contents(kListFileName), bytesOf({"B"}));
+  // The program's own writes leave the stamp it checks against.
+  ASSERT_FALSE(listFile.write(0, list("A2")));
+  ASSERT_FALSE(listFile.append(list("D")));
+  ASSERT_FALSE(listFile.remove(3));
+  ASSERT_FALSE(listFile.write(1, list("B2")));
+  changeBehind();
+  expectRefused(listFile.write(0, list("Q")));
+  expectRefused(listFile.append(list("Q")));
+  expectRefused(listFile.remove(1));
+  EXPECT_EQ(listFile.records(), 3u);
 }
+
+INSTANTIATE_TEST_SUITE_P(Changes, PosixOutsideChangeTest, ::testing::ValuesIn(test::kOutsideCases),
+                         [](const auto& info) { return std::string(info.param.label); });
 
 TEST_F(PosixListFilesTest, AReadOnlyFolderKeepsEveryList) {
   put(kListFileName, bytesOf({"A", "B"}));

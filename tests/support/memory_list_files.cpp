@@ -5,8 +5,16 @@
 
 namespace tavrino::test {
 
+std::shared_ptr<MemoryListFiles::File> MemoryListFiles::newFile(std::string bytes) {
+  auto made = std::make_shared<File>();
+  made->number = nextFile_++;
+  made->flushed = bytes;
+  made->bytes = std::move(bytes);
+  return made;
+}
+
 void MemoryListFiles::put(const std::string& name, std::string bytes) {
-  auto entry = std::make_shared<File>(File{bytes, bytes});
+  auto entry = newFile(std::move(bytes));
   folder_[name] = entry;
   flushedFolder_[name] = entry;
 }
@@ -20,6 +28,14 @@ std::optional<std::string> MemoryListFiles::contents(const std::string& name) co
 void MemoryListFiles::unlinkBehind(const std::string& name) {
   folder_.erase(name);
   flushedFolder_.erase(name);
+}
+
+void MemoryListFiles::overwriteBehind(const std::string& name, std::string bytes) {
+  const auto found = folder_.find(name);
+  if (found == folder_.end()) return;
+  found->second->bytes = bytes;
+  found->second->flushed = std::move(bytes);
+  ++found->second->changes;
 }
 
 std::vector<std::optional<std::string>> MemoryListFiles::afterPowerCut(
@@ -41,6 +57,7 @@ void MemoryListFiles::failAt(int n, int error) {
 void MemoryListFiles::failAlways(Op op, int error) { always_[op] = error; }
 
 int MemoryListFiles::fault(Op op) {
+  if (onOperation) onOperation(op);
   ++operations;
   int error = 0;
   if (operations == failAt_) error = failError_;
@@ -69,20 +86,21 @@ int MemoryListFiles::open(const std::string& name, Mode mode, Handle& handle) {
   auto found = folder_.find(name);
   if (found == folder_.end()) {
     if (mode == Mode::Existing) return ENOENT;
-    found = folder_.emplace(name, std::make_shared<File>()).first;
+    found = folder_.emplace(name, newFile({})).first;
   } else if (mode == Mode::Fresh) {
     found->second->bytes.clear();
+    ++found->second->changes;
   }
   handle = next_++;
   open_[handle] = found->second;
   return 0;
 }
 
-int MemoryListFiles::size(Handle handle, std::uint64_t& bytes) {
-  if (const int error = fault(Op::Size)) return error;
+int MemoryListFiles::stamp(Handle handle, FileStamp& stamp) {
+  if (const int error = fault(Op::Stamp)) return error;
   File* f = file(handle);
   if (!f) return EBADF;
-  bytes = f->bytes.size();
+  stamp = f->stamp();
   return 0;
 }
 
@@ -109,6 +127,7 @@ int MemoryListFiles::write(Handle handle, std::uint64_t offset, const char* data
   // Past the end the gap reads as NUL bytes, as on a real file.
   if (f->bytes.size() < offset + length) f->bytes.resize(offset + length, '\0');
   std::copy_n(data, length, f->bytes.data() + offset);
+  ++f->changes;
   return error;
 }
 
@@ -117,6 +136,7 @@ int MemoryListFiles::truncate(Handle handle, std::uint64_t length) {
   File* f = file(handle);
   if (!f) return EBADF;
   f->bytes.resize(length, '\0');
+  ++f->changes;
   return 0;
 }
 
@@ -128,10 +148,11 @@ int MemoryListFiles::flush(Handle handle, Sync) {
   return 0;
 }
 
-int MemoryListFiles::verify(Handle handle, const std::string& name) {
+int MemoryListFiles::verify(const std::string& name, const FileStamp& stamp) {
   if (const int error = fault(Op::Verify)) return error;
   const auto found = folder_.find(name);
-  return found != folder_.end() && found->second.get() == file(handle) ? 0 : ENOENT;
+  if (found == folder_.end()) return ENOENT;
+  return found->second->stamp() == stamp ? 0 : ESTALE;
 }
 
 // Released even when it fails, as close(2) does.
@@ -145,6 +166,7 @@ int MemoryListFiles::rename(const std::string& from, const std::string& to) {
   const auto found = folder_.find(from);
   if (found == folder_.end()) return ENOENT;
   auto moved = found->second;
+  ++moved->changes;
   folder_.erase(found);
   folder_[to] = std::move(moved);
   return 0;

@@ -16,12 +16,14 @@ namespace tavrino::test {
 // power cut would leave. Each file keeps the bytes it has now and the bytes its last
 // flush put on disk; the folder keeps the names it has now and those its last flush put
 // on disk. A failed operation changes nothing (a torn write, when asked for, writes half).
+// A file's stamp is its number and a count of its changes, which every write, truncation
+// and rename raises, as they move a real file's change time.
 class MemoryListFiles final : public ListFiles {
  public:
   enum class Op {
     Lock,
     Open,
-    Size,
+    Stamp,
     Read,
     Write,
     Truncate,
@@ -38,6 +40,9 @@ class MemoryListFiles final : public ListFiles {
   std::optional<std::string> contents(const std::string& name) const;
   // Deleted behind the program's back (its open handles go on).
   void unlinkBehind(const std::string& name);
+  // Written over in place behind the program's back, as cp does: the same file, open
+  // handles included, with new bytes.
+  void overwriteBehind(const std::string& name, std::string bytes);
   // What name would hold after a power cut now: through the folder as last flushed and as
   // it stands, the flushed bytes of the file it leads to (nothing where it leads nowhere).
   std::vector<std::optional<std::string>> afterPowerCut(const std::string& name) const;
@@ -48,6 +53,8 @@ class MemoryListFiles final : public ListFiles {
   void failAlways(Op op, int error);
   // Runs at the moment an operation fails, before anything reacts to it.
   std::function<void()> onFault;
+  // Runs before every operation, as another program may act between any two of them.
+  std::function<void(Op)> onOperation;
   bool tornWrites = false;
   int operations = 0;
 
@@ -60,13 +67,13 @@ class MemoryListFiles final : public ListFiles {
   int lock() override;
   void unlock() override;
   int open(const std::string& name, Mode mode, Handle& handle) override;
-  int size(Handle handle, std::uint64_t& bytes) override;
+  int stamp(Handle handle, FileStamp& stamp) override;
   int read(Handle handle, std::uint64_t offset, char* data, std::size_t length,
            std::size_t& got) override;
   int write(Handle handle, std::uint64_t offset, const char* data, std::size_t length) override;
   int truncate(Handle handle, std::uint64_t length) override;
   int flush(Handle handle, Sync sync) override;
-  int verify(Handle handle, const std::string& name) override;
+  int verify(const std::string& name, const FileStamp& stamp) override;
   int close(Handle handle) override;
   int rename(const std::string& from, const std::string& to) override;
   int remove(const std::string& name) override;
@@ -74,18 +81,23 @@ class MemoryListFiles final : public ListFiles {
 
  private:
   struct File {
+    std::uint64_t number = 0;
     std::string bytes;
     std::string flushed;
+    std::int64_t changes = 0;
+    FileStamp stamp() const { return {0, number, bytes.size(), changes, changes}; }
   };
   using Folder = std::map<std::string, std::shared_ptr<File>>;
 
   int fault(Op op);
   File* file(Handle handle);
+  std::shared_ptr<File> newFile(std::string bytes);
 
   Folder folder_;
   Folder flushedFolder_;
   std::map<Handle, std::shared_ptr<File>> open_;
   Handle next_ = 3;
+  std::uint64_t nextFile_ = 1;
   int failAt_ = 0;
   int failError_ = EIO;
   std::map<Op, int> always_;
