@@ -1,6 +1,7 @@
 #include "app/form8.h"
 
 #include <QLabel>
+#include <algorithm>
 
 #include "app/pictures.h"
 #include "platform/fonts.h"
@@ -54,6 +55,10 @@ Form8::Form8(QWidget* parent) : QWidget(parent, Qt::Window) {
     label->setFont(msPGothic(kPoints, true));
     label->move(twipsPoint(caption.left, caption.top));
     label->adjustSize();
+    // Wide enough for the thickened strokes of the last character, not just its advance.
+    label->resize(
+        std::max(label->width(), label->fontMetrics().boundingRect(label->text()).right() + 1),
+        label->height());
   }
   Label3 = valueLabel(this, "Label3", twipsRect(1920, 1320, 1095, 255));
   Label4 = valueLabel(this, "Label4", twipsRect(5280, 1320, 975, 255));
