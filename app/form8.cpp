@@ -1,6 +1,8 @@
 #include "app/form8.h"
 
+#include <QFontMetricsF>
 #include <QLabel>
+#include <algorithm>
 
 #include "app/pictures.h"
 #include "platform/fonts.h"
@@ -10,6 +12,10 @@ namespace tavrino {
 namespace {
 
 constexpr double kPoints = 11.4;
+// A value too wide for its box is set smaller, in these steps, down to the smallest size; a
+// name cut by its box would read as another name.
+constexpr double kSmallestPoints = 7.0;
+constexpr double kPointStep = 0.1;
 
 struct Caption {
   const char* name;
@@ -37,6 +43,21 @@ QLabel* valueLabel(QWidget* parent, const char* name, QRect place) {
   return label;
 }
 
+// The sheet's size, or the largest size in steps below it at which `text` fits `width`.
+QFont valueFont(const QString& text, int width) {
+  QFont font = msPGothic(kPoints);
+  // Counted in steps, so that the sizes tried are exact.
+  const int steps = qRound((kPoints - kSmallestPoints) / kPointStep);
+  for (int step = 1; step <= steps && QFontMetricsF(font).horizontalAdvance(text) > width; ++step)
+    font.setPointSizeF(kPoints - step * kPointStep);
+  return font;
+}
+
+void setValue(QLabel* label, const QString& text) {
+  label->setFont(valueFont(text, label->contentsRect().width()));
+  label->setText(text);
+}
+
 }  // namespace
 
 Form8::Form8(QWidget* parent) : QWidget(parent, Qt::Window) {
@@ -54,6 +75,10 @@ Form8::Form8(QWidget* parent) : QWidget(parent, Qt::Window) {
     label->setFont(msPGothic(kPoints, true));
     label->move(twipsPoint(caption.left, caption.top));
     label->adjustSize();
+    // Wide enough for the thickened strokes of the last character, not just its advance.
+    label->resize(
+        std::max(label->width(), label->fontMetrics().boundingRect(label->text()).right() + 1),
+        label->height());
   }
   Label3 = valueLabel(this, "Label3", twipsRect(1920, 1320, 1095, 255));
   Label4 = valueLabel(this, "Label4", twipsRect(5280, 1320, 975, 255));
@@ -70,12 +95,12 @@ Form8::Form8(QWidget* parent) : QWidget(parent, Qt::Window) {
 
 void Form8::setValues(const QString& start, const QString& destination, const QString& speed,
                       const QString& distance, const QString& time, const QString& toll) {
-  Label3->setText(start);
-  Label4->setText(destination);
-  Label6->setText(speed);
-  Label9->setText(distance);
-  Label12->setText(time);
-  Label15->setText(toll);
+  setValue(Label3, start);
+  setValue(Label4, destination);
+  setValue(Label6, speed);
+  setValue(Label9, distance);
+  setValue(Label12, time);
+  setValue(Label15, toll);
 }
 
 }  // namespace tavrino

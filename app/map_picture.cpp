@@ -11,6 +11,7 @@
 
 #include "map/map_marks.h"
 #include "platform/fonts.h"
+#include "platform/paint_text.h"
 
 namespace tavrino::pictures {
 namespace {
@@ -148,7 +149,9 @@ void drawJunctions(QPainter& painter) {
         std::pair{markCentre(42), &komaki}}) {
     redDot(painter, centre, 3.5);
     painter.setPen(kRed);
-    painter.drawText(junction->labelAt, QString::fromUtf8(junction->label));
+    paintText(painter, [&](QPainter& lettering) {
+      lettering.drawText(junction->labelAt, QString::fromUtf8(junction->label));
+    });
   }
 }
 
@@ -203,7 +206,8 @@ void drawNames(QPainter& painter, std::span<const Name> names, const QFont& font
     }
     if (name.dot) redDot(painter, name.at, 2.5);
     painter.setPen(kInk);
-    painter.drawText(box, Qt::AlignCenter, text);
+    paintText(painter,
+              [&](QPainter& lettering) { lettering.drawText(box, Qt::AlignCenter, text); });
   }
 }
 

@@ -31,6 +31,8 @@ class MapPictureTest : public QObject {
   void landAndSea();
   void areaDots_data();
   void areaDots();
+  void boldNamesKeepTheirWeightAtTwice_data();
+  void boldNamesKeepTheirWeightAtTwice();
 };
 
 void MapPictureTest::sizeOfTheArea() {
@@ -102,6 +104,34 @@ void MapPictureTest::areaDots() {
       QVERIFY2(picture.pixelColor(x, y) == want, qPrintable(QStringLiteral("%1,%2").arg(x).arg(y)));
     }
   }
+}
+
+void MapPictureTest::boldNamesKeepTheirWeightAtTwice_data() {
+  QTest::addColumn<QPoint>("centre");
+  QTest::addColumn<QSize>("size");
+  QTest::newRow("長野, bold") << QPoint(420, 120) << QSize(36, 20);
+  QTest::newRow("愛知, bold") << QPoint(262, 292) << QSize(36, 20);
+  QTest::newRow("神奈川, bold") << QPoint(616, 320) << QSize(50, 20);
+  QTest::newRow("浜名湖, regular") << QPoint(304, 416) << QSize(44, 18);
+}
+
+// Ink on the land counts each pixel's darkness: drawn at twice the scale, a name carries
+// four times the ink, the bold ones too.
+void MapPictureTest::boldNamesKeepTheirWeightAtTwice() {
+  QFETCH(QPoint, centre);
+  QFETCH(QSize, size);
+  const auto inkAt = [&](double ratio) {
+    const QImage map = pictures::interchangeMap(ratio).toImage();
+    const QRect area(((centre - QPoint(size.width(), size.height()) / 2) * ratio), size * ratio);
+    double ink = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+      for (int x = area.left(); x <= area.right(); ++x) ink += 1 - qGreen(map.pixel(x, y)) / 255.0;
+    return ink / (ratio * ratio);
+  };
+  const double one = inkAt(1);
+  const double two = inkAt(2);
+  QVERIFY(one > 0);
+  QVERIFY2(two >= 0.95 * one, qPrintable(QStringLiteral("%1 of the ink at 1x").arg(two / one)));
 }
 
 }  // namespace tavrino::test

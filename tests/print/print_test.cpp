@@ -9,14 +9,18 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
+#include <QLabel>
+#include <QPainter>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "app/form8.h"
 #include "print/print_query.h"
 #include "print/private_cupsd.h"
+#include "support/ink.h"
 #include "support/window_test_main.h"
 
 namespace tavrino::test {
@@ -71,21 +75,21 @@ QList<Job> jobsOnServer() {
   return all;
 }
 
-// Pixels darker than mid grey, and the smallest rectangle around them.
-struct Ink {
-  int pixels = 0;
-  QRect bounds;
-};
+// Ink on paper.
+Ink paperInk(const QImage& picture, const QRect& within = {}) {
+  return inkOf(picture, darkness, within);
+}
 
-Ink inkOf(const QImage& picture) {
-  Ink ink;
-  for (int y = 0; y < picture.height(); ++y)
-    for (int x = 0; x < picture.width(); ++x)
-      if (qGray(picture.pixel(x, y)) < 160) {
-        ++ink.pixels;
-        ink.bounds |= QRect(x, y, 1, 1);
-      }
-  return ink;
+// Columns of `area` holding ink, left to right.
+QList<bool> inkedColumns(const QImage& page, const QRect& area) {
+  QList<bool> columns;
+  for (int x = area.left(); x <= area.right(); ++x) {
+    bool inked = false;
+    for (int y = area.top(); y <= area.bottom() && !inked; ++y)
+      inked = darkness(page.pixel(x, y)) >= kSeenCoverage;
+    columns << inked;
+  }
+  return columns;
 }
 
 }  // namespace
@@ -96,6 +100,7 @@ class PrintTest : public QObject {
  private slots:
   void initTestCase();
   void printCommandPrintsTheSheetAtItsSize();
+  void sheetOnPaperIsBoldAndWhole();
   void cleanupTestCase();
 
  private:
@@ -104,7 +109,9 @@ class PrintTest : public QObject {
   // The PDFs cups-pdf wrote for the job, found by its title.
   QStringList pdfsOf(const Job& job) const;
   QString waitForPdf(const Job& job) const;
-  QImage firstPage(const QString& pdf) const;
+  // The main window's print command, and the PDF of its job once it is written.
+  QString printedPdf(const MainWindowDriver& main, QString* failure) const;
+  QImage firstPage(const QString& pdf, int dpi = kPageDpi) const;
 
   QTemporaryDir scratch_;
   PrivateCupsd cupsd_;
@@ -154,14 +161,14 @@ void PrintTest::printCommandPrintsTheSheetAtItsSize() {
 
   const QImage page = firstPage(pdfs.first());
   QVERIFY(!page.isNull());
-  const Ink onPaper = inkOf(page);
+  const Ink onPaper = paperInk(page);
   QVERIFY2(onPaper.pixels > 200, "the printed page is blank");
 
   // Printed at its designed size: the ink spans on paper what it spans on the sheet at 96 dpi.
   auto* sheet = main.window->findChild<QWidget*>(QStringLiteral("Form8"));
   QVERIFY(sheet);
   QVERIFY(!sheet->isVisible());
-  const Ink onSheet = inkOf(sheet->grab().toImage());
+  const Ink onSheet = paperInk(sheet->grab().toImage());
   const auto near = [](int paper, int sheetPixels) {
     return qAbs(paper - sheetPixels * kPageDpi / 96.0) <= 3 + 0.03 * paper;
   };
@@ -173,6 +180,97 @@ void PrintTest::printCommandPrintsTheSheetAtItsSize() {
                           .arg(kPageDpi)
                           .arg(onSheet.bounds.width())
                           .arg(onSheet.bounds.height())));
+}
+
+// On paper at 300 dpi the sheet's captions stay bold and a name too long for its box at the
+// sheet's size is set smaller, whole inside the box.
+void PrintTest::sheetOnPaperIsBoldAndWhole() {
+  CupsPrinter printer;
+  MainWindowDriver main(&printer);
+  main.ask(QStringLiteral("tomei"), QStringLiteral("東京"), QStringLiteral("相良牧之原"),
+           QStringLiteral("80"));
+  QCOMPARE(main.fakes.boxes.shown, QList<Box>{});
+  QString failure;
+  const QString boldPdf = printedPdf(main, &failure);
+  QVERIFY2(!boldPdf.isEmpty(), qPrintable(failure));
+  // The same sheet with its title set regular, to weigh the bold one against.
+  auto* sheet = main.window->findChild<Form8*>(QStringLiteral("Form8"));
+  QVERIFY(sheet);
+  auto* title = sheet->findChild<QLabel*>(QStringLiteral("Label17"));
+  auto* destination = sheet->findChild<QLabel*>(QStringLiteral("Label4"));
+  QVERIFY(title && destination);
+  QVERIFY(title->font().bold());
+  const QFont bold = title->font();
+  QFont regular = bold;
+  regular.setBold(false);
+  title->setFont(regular);
+  const QString regularPdf = printedPdf(main, &failure);
+  title->setFont(bold);
+  QVERIFY2(!regularPdf.isEmpty(), qPrintable(failure));
+
+  constexpr int kDpi = 300;
+  const QImage boldPage = firstPage(boldPdf, kDpi);
+  const QImage regularPage = firstPage(regularPdf, kDpi);
+  QVERIFY(!boldPage.isNull() && !regularPage.isNull());
+  // Where a place on the sheet lies on the page: the sheet's ink and the page's ink match.
+  const double scale = kDpi / 96.0;
+  const QPoint sheetInk = paperInk(sheet->grab().toImage()).bounds.topLeft();
+  const QPoint pageInk = paperInk(boldPage).bounds.topLeft();
+  const auto onPage = [&](const QRect& place) {
+    return QRect(pageInk + (place.topLeft() - sheetInk) * scale, place.size() * scale);
+  };
+
+  // Ink summed as darkness, so a stroke twice as thick counts twice.
+  const QRect titleArea = onPage(title->geometry().adjusted(-4, -4, 4, 4));
+  const double ratio =
+      paperInk(boldPage, titleArea).amount / paperInk(regularPage, titleArea).amount;
+  QVERIFY2(ratio >= 1.4,
+           qPrintable(QStringLiteral("bold title %1 times the ink of regular").arg(ratio)));
+
+  // Across the middle of the box: a side line, white, the name, white, a side line.
+  const QRect box = onPage(destination->geometry());
+  const QRect band(box.left() - 4, box.center().y() - box.height() / 4, box.width() + 8,
+                   box.height() / 2);
+  const QList<bool> columns = inkedColumns(boldPage, band);
+  const qsizetype leftLine = columns.indexOf(true);
+  const qsizetype rightLine = columns.lastIndexOf(true);
+  QVERIFY(leftLine >= 0 && rightLine > leftLine);
+  qsizetype leftInside = leftLine;
+  while (leftInside < rightLine && columns[leftInside]) ++leftInside;
+  qsizetype rightInside = rightLine;
+  while (rightInside > leftInside && columns[rightInside]) --rightInside;
+  const qsizetype textLeft = columns.indexOf(true, leftInside);
+  const qsizetype textRight = columns.lastIndexOf(true, rightInside);
+  QString columnsSeen;
+  for (bool inked : columns) columnsSeen += inked ? QLatin1Char('#') : QLatin1Char('.');
+  // A line is one sheet pixel thick: a wider run is a line with a glyph run into it.
+  const int line = qCeil(scale) + 1;
+  QVERIFY2(leftInside - leftLine <= line && rightLine - rightInside <= line &&
+               textLeft > leftInside && textRight < rightInside && textRight > textLeft,
+           qPrintable(QStringLiteral("no white inside both lines: ") + columnsSeen));
+
+  // As wide as the name set alone at the size the sheet chose for it.
+  const double points = destination->font().pointSizeF();
+  QVERIFY2(points >= 7 && points < 11.4, qPrintable(QString::number(points)));
+  QImage alone(QSize(destination->width() * 2, destination->height()) * scale,
+               QImage::Format_RGB32);
+  alone.setDevicePixelRatio(scale);
+  alone.fill(Qt::white);
+  {
+    QPainter painter(&alone);
+    painter.setFont(destination->font());
+    painter.setPen(Qt::black);
+    painter.drawText(QRectF(QPointF(0, 0), alone.deviceIndependentSize()), Qt::AlignCenter,
+                     destination->text());
+  }
+  const int aloneWidth = paperInk(alone).bounds.width();
+  const qsizetype printedWidth = textRight - textLeft + 1;
+  QVERIFY2(qAbs(printedWidth - aloneWidth) <= 2,
+           qPrintable(QStringLiteral("%1 pixels wide on paper, %2 alone at %3 points; ")
+                          .arg(printedWidth)
+                          .arg(aloneWidth)
+                          .arg(points) +
+                      columnsSeen));
 }
 
 void PrintTest::cleanupTestCase() {
@@ -221,13 +319,38 @@ QString PrintTest::waitForPdf(const Job& job) const {
   }
 }
 
-QImage PrintTest::firstPage(const QString& pdf) const {
+QString PrintTest::printedPdf(const MainWindowDriver& main, QString* failure) const {
+  int before = 0;
+  for (const Job& each : jobsOnServer()) before = std::max(before, each.id);
+  main.action("mnuPrint")->trigger();
+  if (!main.fakes.boxes.shown.isEmpty()) {
+    *failure = QStringLiteral("the print command showed a box");
+    return {};
+  }
+  Job latest;
+  for (const Job& each : jobsOnServer())
+    if (each.id > before) latest = each;
+  if (latest.id == 0) {
+    *failure = QStringLiteral("no job queued");
+    return {};
+  }
+  const Job job = waitForJob(latest.id);
+  if (job.state != IPP_JSTATE_COMPLETED) {
+    *failure = cupsd_.errorLog();
+    return {};
+  }
+  const QString pdf = waitForPdf(job);
+  if (pdf.isEmpty()) *failure = QStringLiteral("no %1*.pdf").arg(job.title);
+  return pdf;
+}
+
+QImage PrintTest::firstPage(const QString& pdf, int dpi) const {
   const QString prefix = scratch_.filePath(QStringLiteral("page"));
   QProcess pdftoppm;
   pdftoppm.start(
       QStringLiteral("pdftoppm"),
-      {QStringLiteral("-r"), QString::number(kPageDpi), QStringLiteral("-png"),
-       QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-singlefile"), pdf, prefix});
+      {QStringLiteral("-r"), QString::number(dpi), QStringLiteral("-png"), QStringLiteral("-f"),
+       QStringLiteral("1"), QStringLiteral("-singlefile"), pdf, prefix});
   if (!pdftoppm.waitForFinished(kWaitMsec) || pdftoppm.exitCode() != 0) return {};
   return QImage(prefix + QStringLiteral(".png"));
 }
