@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include "app/enter_key.h"
 #include "app/picture_box.h"
 #include "app/pictures.h"
 #include "platform/fonts.h"
@@ -34,8 +35,8 @@ form5::form5(QWidget* parent)
   auto* ok = new QPushButton(QStringLiteral("OK"), this);
   ok->setObjectName(QStringLiteral("Command1"));
   ok->setGeometry(twipsRect(3480, 3000, 855, 375));
-  ok->setDefault(true);
   connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+  enterPressesFocusedButton(*this);
   setFixedSize(clientSizeHolding(clientSize(4440, 3828), childrenRect()));
   // Its designed place, every time.
   placeFrame(*this, twipsPoint(2400, 1836));

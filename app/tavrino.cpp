@@ -14,6 +14,7 @@
 #include <QTimer>
 
 #include "app/drawn_icon.h"
+#include "app/enter_key.h"
 #include "app/form5.h"
 #include "app/form8.h"
 #include "app/named.h"
@@ -47,7 +48,6 @@ QPushButton* pictureButton(QWidget* parent, const char* name, const Drawing& pic
   button->setGeometry(place);
   button->setIcon(drawnIcon(picture));
   button->setIconSize(picture.size.toSize().boundedTo(place.size() - QSize(4, 4)));
-  button->setFocusPolicy(Qt::TabFocus);
   return button;
 }
 
@@ -94,6 +94,7 @@ tavrino::tavrino(Services& services, QWidget* parent) : QMainWindow(parent), ser
   setCentralWidget(client);
   buildMenus();
   layout()->setSizeConstraint(QLayout::SetFixedSize);
+  enterPressesFocusedButton(*this);
 
   Timer1 = named(new QTimer(this), "Timer1");
   Timer1->setInterval(1000);
