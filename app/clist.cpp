@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "app/clist_messages.h"
+#include "app/enter_key.h"
 #include "app/named.h"
 #include "checklist/list_count.h"
 #include "platform/fonts.h"
@@ -36,13 +37,10 @@ void paint(QWidget* widget, const QColor& colour) {
   widget->setAutoFillBackground(true);
 }
 
-// No button is the default: Enter in an item box presses nothing.
 QPushButton* button(QWidget* parent, const char* name, const char* text, QRect place) {
   auto* b = named(new QPushButton(QString::fromUtf8(text), parent), QString::fromLatin1(name));
   b->setGeometry(place);
   b->setFont(msPGothic(kPoints));
-  b->setAutoDefault(false);
-  b->setDefault(false);
   return b;
 }
 
@@ -62,6 +60,7 @@ CList::CList(Services& services, QWidget* parent)
   paint(this, kWhite);
   buildControls();
   setTabOrder();
+  enterPressesFocusedButton(*this);
   setFixedSize(clientSizeHolding(clientSize(9192, 5736), childrenRect()));
 
   LoadListNames();

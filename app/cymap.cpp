@@ -5,6 +5,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 
+#include "app/enter_key.h"
 #include "app/map_picture.h"
 #include "map/map_buttons.h"
 #include "map/map_icons.h"
@@ -87,6 +88,7 @@ cymap::cymap(Services& services, QWidget* parent)
   buildLabels();
   buildIcons();
   buildButtons();
+  enterPressesFocusedButton(*this);
 
   // Sizable, and nothing follows the border: no layout, no fixed size.
   resize(clientSize(10932, 6960));
@@ -141,8 +143,6 @@ void cymap::buildButtons() {
     button->setObjectName(numbered("Command", row.button));
     button->setGeometry(twipsRect(row.place.left, row.place.top, kIcButtonWidth, kIcButtonHeight));
     button->setFont(font);
-    // A focused interchange button never becomes the default button.
-    button->setAutoDefault(false);
     button->installEventFilter(this);
     buttonMarks_.insert(button, row.mark);
   }
@@ -164,8 +164,8 @@ void cymap::setMark(int icNo, bool filled) {
 
 bool cymap::eventFilter(QObject* watched, QEvent* event) {
   const QEvent::Type type = event->type();
-  // Enter on an interchange button would reach the dialog, which clicks its default
-  // button: "戻る" became that when it first had the focus.
+  // An interchange button acts on the mouse hold only: Enter on one would go on to the
+  // window, which presses the focused button.
   if (type == QEvent::KeyPress && buttonMarks_.contains(watched)) {
     const int key = static_cast<QKeyEvent*>(event)->key();
     if (key == Qt::Key_Return || key == Qt::Key_Enter) return true;

@@ -5,6 +5,8 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include "app/enter_key.h"
+#include "app/picture_box.h"
 #include "app/pictures.h"
 #include "platform/fonts.h"
 #include "platform/geometry.h"
@@ -21,11 +23,9 @@ form5::form5(QWidget* parent)
   setPalette(QPalette(QColor(0xC0, 0xC0, 0xC0)));
   setAutoFillBackground(true);
 
-  auto* image = new QLabel(this);
+  auto* image = new PictureBox(pictures::titlePicture(), this);
   image->setObjectName(QStringLiteral("Image1"));
   image->setGeometry(twipsRect(0, 0, 4452, 2532));
-  image->setScaledContents(true);
-  image->setPixmap(pictures::titlePicture());
 
   auto* label = new QLabel(QStringLiteral("通行料金は1995年4月現在"), this);
   label->setObjectName(QStringLiteral("Label1"));
@@ -35,8 +35,8 @@ form5::form5(QWidget* parent)
   auto* ok = new QPushButton(QStringLiteral("OK"), this);
   ok->setObjectName(QStringLiteral("Command1"));
   ok->setGeometry(twipsRect(3480, 3000, 855, 375));
-  ok->setDefault(true);
   connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+  enterPressesFocusedButton(*this);
   setFixedSize(clientSizeHolding(clientSize(4440, 3828), childrenRect()));
   // Its designed place, every time.
   placeFrame(*this, twipsPoint(2400, 1836));

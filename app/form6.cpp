@@ -1,9 +1,9 @@
 #include "app/form6.h"
 
 #include <QCloseEvent>
-#include <QLabel>
 #include <QTimer>
 
+#include "app/picture_box.h"
 #include "app/pictures.h"
 #include "platform/geometry.h"
 
@@ -17,11 +17,9 @@ Form6::Form6(QWidget* parent)
   setPalette(QPalette(QColor(0xC0, 0xC0, 0xC0)));
   setAutoFillBackground(true);
 
-  Image1 = new QLabel(this);
+  Image1 = new PictureBox(pictures::titlePicture(), this);
   Image1->setObjectName(QStringLiteral("Image1"));
   Image1->setGeometry(twipsRect(0, 0, 3852, 2172));
-  Image1->setScaledContents(true);
-  Image1->setPixmap(pictures::titlePicture());
 
   Timer1 = new QTimer(this);
   Timer1->setObjectName(QStringLiteral("Timer1"));

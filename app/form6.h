@@ -2,10 +2,11 @@
 
 #include <QWidget>
 
-class QLabel;
 class QTimer;
 
 namespace tavrino {
+
+class PictureBox;
 
 // The splash: a borderless window filled by the title picture. After 2000 ms it goes
 // and reports elapsed() once; the user cannot close it.
@@ -24,7 +25,7 @@ class Form6 final : public QWidget {
  private:
   void unload();
 
-  QLabel* Image1 = nullptr;
+  PictureBox* Image1 = nullptr;
   QTimer* Timer1 = nullptr;
   bool unloading_ = false;
 };

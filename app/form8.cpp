@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <algorithm>
 
+#include "app/picture_box.h"
 #include "app/pictures.h"
 #include "platform/fonts.h"
 #include "platform/geometry.h"
@@ -87,10 +88,9 @@ Form8::Form8(QWidget* parent) : QWidget(parent, Qt::Window) {
   Label12 = valueLabel(this, "Label12", twipsRect(2280, 3120, 735, 255));
   Label15 = valueLabel(this, "Label15", twipsRect(5160, 3120, 735, 255));
 
-  auto* arrow = new QLabel(this);
+  auto* arrow = new PictureBox(pictures::blackArrow(), this);
   arrow->setObjectName(QStringLiteral("Image1"));
   arrow->setGeometry(twipsRect(3840, 1200, 384, 384));
-  arrow->setPixmap(pictures::blackArrow());
 }
 
 void Form8::setValues(const QString& start, const QString& destination, const QString& speed,

@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <algorithm>
 
+#include "app/enter_key.h"
 #include "app/facility_pictures.h"
 #include "platform/fonts.h"
 #include "platform/geometry.h"
@@ -82,6 +83,7 @@ GuideDialog::GuideDialog(Services& services, const areas::GuideTable& table, QWi
 }
 
 void GuideDialog::settle() {
+  enterPressesFocusedButton(*this);
   const areas::GuideFrame& frame = table_.frame;
   // Grown where a control would lie under the frame, such as a close button near the bottom.
   const QSize client =

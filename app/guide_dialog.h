@@ -15,8 +15,8 @@ class GuideDialog : public PlacedDialog {
  protected:
   GuideDialog(Services& services, const areas::GuideTable& table, QWidget* parent);
 
-  // Sizes the window to hold every control and puts it where it was left; the last step
-  // of a window's constructor.
+  // Gives the buttons their keys, sizes the window to hold every control and puts it where
+  // it was left; the last step of a window's constructor.
   void settle();
 
   const areas::GuideTable& table_;

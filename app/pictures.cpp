@@ -11,23 +11,11 @@
 #include <utility>
 #include <vector>
 
+#include "app/drawn_icon.h"
 #include "platform/fonts.h"
 
 namespace tavrino::pictures {
 namespace {
-
-// A clear picture, for the ones that sit on buttons and labels.
-QPixmap blank(int width, int height) {
-  QPixmap pixmap(width, height);
-  pixmap.fill(Qt::transparent);
-  return pixmap;
-}
-
-void smooth(QPainter& painter) {
-  painter.setRenderHint(QPainter::Antialiasing);
-  painter.setRenderHint(QPainter::TextAntialiasing);
-  painter.setRenderHint(QPainter::SmoothPixmapTransform);
-}
 
 // The pictures have fixed sizes, so their lettering is sized in pixels, not points.
 QFont inPixels(QFont font, int pixels) {
@@ -234,15 +222,12 @@ void drawTitleLettering(QPainter& painter) {
 
 // --- Toolbar marks ---
 
-// Letters such as "SA" across a 24-pixel button.
-QPixmap letterMark(const QString& letters, const QColor& fill, const QColor& rim) {
-  QPixmap pixmap = blank(24, 24);
-  QPainter painter(&pixmap);
-  smooth(painter);
+// Letters such as "SA" across a 24-unit button face.
+void drawLetterMark(QPainter& painter, const QString& letters, const QColor& fill,
+                    const QColor& rim) {
   const QPainterPath path =
       lettering(letters, inPixels(msPGothic(12, true), 16), QRectF(2.5, 5.5, 19, 13));
   fillRimmed(painter, path, fill, rim, 0.7, 0.6);
-  return pixmap;
 }
 
 // Japan, as (longitude, latitude) pairs going round each island.
@@ -363,23 +348,14 @@ void drawCarFront(QPainter& painter) {
   painter.restore();
 }
 
-}  // namespace
-
-QPixmap titlePicture() {
-  QPixmap pixmap(kTitleWidth, kTitleHeight);
-  QPainter painter(&pixmap);
-  smooth(painter);
+void drawTitle(QPainter& painter) {
   drawSky(painter);
   drawMountains(painter);
   drawHighway(painter);
   drawTitleLettering(painter);
-  return pixmap;
 }
 
-QPixmap road() {
-  QPixmap pixmap(78, 38);
-  QPainter painter(&pixmap);
-  smooth(painter);
+void drawRoad(QPainter& painter) {
   painter.fillRect(QRectF(0, 0, 78, 38), QColor(0x3f, 0x9b, 0x3f));
   painter.fillRect(QRectF(0, 5, 78, 28), QColor(0x84, 0x84, 0x88));
 
@@ -394,13 +370,9 @@ QPixmap road() {
   painter.setBrush(paint);
   painter.drawPolygon(rightArrow(QRectF(10, 8, 24, 9), 3, 8));
   painter.drawPolygon(rightArrow(QRectF(44, 21, 24, 9), 3, 8));
-  return pixmap;
 }
 
-QPixmap rucksack() {
-  QPixmap pixmap = blank(24, 24);
-  QPainter painter(&pixmap);
-  smooth(painter);
+void drawRucksack(QPainter& painter) {
   const QColor cloth(0xcf, 0x68, 0x2c);
   const QColor dark(0x6a, 0x32, 0x12);
 
@@ -432,21 +404,9 @@ QPixmap rucksack() {
   painter.fillRect(QRectF(14, 14, 2.5, 1.5), QColor(0xe8, 0xc8, 0x60));
 
   outlined(painter, roundedBox(QRectF(7, 16, 10, 5), 1.5), cloth.darker(115), dark);
-  return pixmap;
 }
 
-QPixmap saMark() {
-  return letterMark(QStringLiteral("SA"), QColor(0xe8, 0x10, 0x10), QColor(0x58, 0x00, 0x00));
-}
-
-QPixmap paMark() {
-  return letterMark(QStringLiteral("PA"), QColor(0xff, 0xd8, 0x00), QColor(0x30, 0x28, 0x10));
-}
-
-QPixmap printer() {
-  QPixmap pixmap = blank(24, 24);
-  QPainter painter(&pixmap);
-  smooth(painter);
+void drawPrinter(QPainter& painter) {
   const QColor line(0x40, 0x40, 0x48);
   const QColor paper(Qt::white);
 
@@ -467,51 +427,62 @@ QPixmap printer() {
   outlined(painter, QRectF(5.5, 14.5, 13, 8), paper, line);
   painter.fillRect(QRectF(7.5, 17, 9, 1), QColor(0x60, 0x60, 0x70));
   painter.fillRect(QRectF(7.5, 19.5, 6, 1), QColor(0x60, 0x60, 0x70));
-  return pixmap;
 }
 
-QPixmap japanMap() {
-  QPixmap pixmap = blank(24, 24);
-  QPainter painter(&pixmap);
-  smooth(painter);
+void drawJapanMap(QPainter& painter) {
   for (const QPolygonF& island : mapOfJapan(QRectF(0.5, 0.5, 23, 23))) {
     outlined(painter, island, QColor(0x2c, 0xa8, 0x3a), QColor(0x14, 0x60, 0x1e), 0.7);
   }
-  return pixmap;
 }
 
-QPixmap telephone() {
-  QPixmap pixmap = blank(24, 24);
-  QPainter painter(&pixmap);
-  smooth(painter);
+void drawTelephone(QPainter& painter) {
+  painter.save();
   painter.translate(12, 12.5);
   painter.rotate(-45);
   drawHandset(painter, QColor(0x22, 0x22, 0x28));
-  return pixmap;
+  painter.restore();
 }
 
-QPixmap blackArrow() {
-  QPixmap pixmap = blank(26, 26);
-  QPainter painter(&pixmap);
-  smooth(painter);
+void drawBlackArrow(QPainter& painter) {
+  painter.save();
   painter.setPen(Qt::NoPen);
   painter.setBrush(Qt::black);
   painter.drawPolygon(rightArrow(QRectF(3, 4, 20, 18), 8, 10));
-  return pixmap;
+  painter.restore();
 }
 
-QIcon carIcon() {
-  QIcon icon;
-  for (const int size : {16, 32, 48}) {
-    QPixmap pixmap = blank(size, size);
-    QPainter painter(&pixmap);
-    smooth(painter);
-    painter.scale(size / 48.0, size / 48.0);
-    drawCarFront(painter);
-    painter.end();
-    icon.addPixmap(pixmap);
-  }
-  return icon;
+constexpr QSizeF kToolbarSize(24, 24);
+
+}  // namespace
+
+Drawing titlePicture() { return {QSizeF(kTitleWidth, kTitleHeight), drawTitle}; }
+
+Drawing road() { return {QSizeF(78, 38), drawRoad}; }
+
+Drawing rucksack() { return {kToolbarSize, drawRucksack}; }
+
+Drawing saMark() {
+  return {kToolbarSize, [](QPainter& painter) {
+            drawLetterMark(painter, QStringLiteral("SA"), QColor(0xe8, 0x10, 0x10),
+                           QColor(0x58, 0x00, 0x00));
+          }};
 }
+
+Drawing paMark() {
+  return {kToolbarSize, [](QPainter& painter) {
+            drawLetterMark(painter, QStringLiteral("PA"), QColor(0xff, 0xd8, 0x00),
+                           QColor(0x30, 0x28, 0x10));
+          }};
+}
+
+Drawing printer() { return {kToolbarSize, drawPrinter}; }
+
+Drawing japanMap() { return {kToolbarSize, drawJapanMap}; }
+
+Drawing telephone() { return {kToolbarSize, drawTelephone}; }
+
+Drawing blackArrow() { return {QSizeF(26, 26), drawBlackArrow}; }
+
+QIcon carIcon() { return drawnIcon({QSizeF(48, 48), drawCarFront}); }
 
 }  // namespace tavrino::pictures

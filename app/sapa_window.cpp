@@ -17,7 +17,6 @@ sapaWindow::sapaWindow(Services& services, const areas::GuideTable& table, QWidg
     button->setObjectName(toQString(entry.name));
     button->setGeometry(
         twipsRect(entry.place.left, entry.place.top, entry.place.width, entry.place.height));
-    button->setFocusPolicy(Qt::TabFocus);
     // The picture scaled to the face inside the button's bevel.
     const QSize face = button->size() - QSize(4, 4);
     button->setIcon(QIcon(pictures::facility(entry.kind, face)));

@@ -13,9 +13,12 @@
 #include <QTime>
 #include <QTimer>
 
+#include "app/drawn_icon.h"
+#include "app/enter_key.h"
 #include "app/form5.h"
 #include "app/form8.h"
 #include "app/named.h"
+#include "app/picture_box.h"
 #include "app/pictures.h"
 #include "app/route_command.h"
 #include "common/ic_list.h"
@@ -40,12 +43,11 @@ QLabel* label(QWidget* parent, const char* name, const QString& text, QRect plac
   return l;
 }
 
-QPushButton* pictureButton(QWidget* parent, const char* name, const QPixmap& picture, QRect place) {
+QPushButton* pictureButton(QWidget* parent, const char* name, const Drawing& picture, QRect place) {
   auto* button = named(new QPushButton(parent), name);
   button->setGeometry(place);
-  button->setIcon(QIcon(picture));
-  button->setIconSize(picture.size().boundedTo(place.size() - QSize(4, 4)));
-  button->setFocusPolicy(Qt::TabFocus);
+  button->setIcon(drawnIcon(picture));
+  button->setIconSize(picture.size.toSize().boundedTo(place.size() - QSize(4, 4)));
   return button;
 }
 
@@ -92,6 +94,7 @@ tavrino::tavrino(Services& services, QWidget* parent) : QMainWindow(parent), ser
   setCentralWidget(client);
   buildMenus();
   layout()->setSizeConstraint(QLayout::SetFixedSize);
+  enterPressesFocusedButton(*this);
 
   Timer1 = named(new QTimer(this), "Timer1");
   Timer1->setInterval(1000);
@@ -110,7 +113,7 @@ void tavrino::buildToolbar(QWidget* client) {
   struct ToolButton {
     QPushButton* tavrino::*member;
     const char* name;
-    QPixmap (*picture)();
+    Drawing (*picture)();
     QRect place;
   };
   const ToolButton buttons[] = {
@@ -159,9 +162,9 @@ void tavrino::buildToolbar(QWidget* client) {
 void tavrino::buildBody(QWidget* client) {
   label(client, "syuppatu", QStringLiteral("出発点"), twipsRect(1200, 840, 855, 255), true);
   list1 = interchangeList(client, "list1", twipsRect(600, 1200, 2415, 345), false);
-  auto* picture1 = named(new QLabel(client), "Picture1");
+  // The road fills its box, as it was drawn to.
+  auto* picture1 = named(new PictureBox(pictures::road(), client), "Picture1");
   picture1->setGeometry(twipsRect(3480, 1080, 936, 456));
-  picture1->setPixmap(pictures::road());
   label(client, "toucyaku", QStringLiteral("到着点"), twipsRect(5640, 840, 855, 255), true);
   list2 = interchangeList(client, "list2", twipsRect(4920, 1200, 2295, 345), false);
   label(client, "jisoku", QStringLiteral("平均時速 ="), twipsRect(1920, 2040, 1335, 255), true);
