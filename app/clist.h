@@ -16,8 +16,8 @@
 #include <vector>
 
 #include "app/placed_dialog.h"
+#include "checklist/list_file.h"
 #include "checklist/list_record.h"
-#include "platform/list_file.h"
 
 class QCheckBox;
 class QComboBox;

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <optional>
 
-#include "platform/list_file.h"
+#include "checklist/list_file.h"
 
 namespace tavrino {
 

@@ -17,8 +17,8 @@
 
 #include "app/clist.h"
 #include "checklist/list_count.h"
+#include "checklist/list_file.h"
 #include "checklist/list_record.h"
-#include "platform/list_file.h"
 #include "platform/posix_list_files.h"
 #include "support/fakes.h"
 

@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "checklist/list_count.h"
+#include "checklist/list_file.h"
 #include "checklist/list_record.h"
 #include "checklist/utf8.h"
-#include "platform/list_file.h"
 #include "support/memory_list_files.h"
 
 namespace {

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "platform/list_files.h"
+#include "checklist/list_files.h"
 
 namespace tavrino {
 

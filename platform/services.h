@@ -1,7 +1,7 @@
 #pragma once
 
+#include "checklist/list_files.h"
 #include "platform/input_boxes.h"
-#include "platform/list_files.h"
 #include "platform/message_boxes.h"
 #include "platform/printer.h"
 #include "platform/settings_store.h"

@@ -6,8 +6,8 @@
 #include <memory>
 
 #include "app/clist.h"
+#include "checklist/list_file.h"
 #include "checklist/list_record.h"
-#include "platform/list_file.h"
 #include "support/window_driver.h"
 #include "support/window_test_main.h"
 

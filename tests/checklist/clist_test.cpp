@@ -10,9 +10,9 @@
 #include <memory>
 
 #include "checklist/list_count.h"
+#include "checklist/list_file.h"
 #include "platform/fonts.h"
 #include "platform/geometry.h"
-#include "platform/list_file.h"
 #include "platform/text.h"
 #include "support/fakes.h"
 #include "support/modal.h"

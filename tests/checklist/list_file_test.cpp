@@ -1,4 +1,4 @@
-#include "platform/list_file.h"
+#include "checklist/list_file.h"
 
 #include <gtest/gtest.h>
 

@@ -19,7 +19,7 @@
 #include <string>
 #include <thread>
 
-#include "platform/list_file.h"
+#include "checklist/list_file.h"
 #include "support/outside_change.h"
 
 namespace tavrino {

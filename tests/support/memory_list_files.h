@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/list_files.h"
+#include "checklist/list_files.h"
 
 namespace tavrino::test {
 

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "checklist/list_files.h"
 #include "checklist/list_record.h"
-#include "platform/list_files.h"
 
 namespace tavrino {
 
