@@ -15,7 +15,7 @@
 #include "app/sapa_window.h"
 #include "app/tavrino.h"
 #include "areas/cysa_table.h"
-#include "platform/list_file.h"
+#include "checklist/list_file.h"
 #include "support/fakes.h"
 #include "support/window_test_main.h"
 
