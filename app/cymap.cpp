@@ -6,10 +6,10 @@
 #include <QPushButton>
 
 #include "app/enter_key.h"
-#include "app/map_picture.h"
 #include "map/map_buttons.h"
 #include "map/map_icons.h"
 #include "map/map_marks.h"
+#include "pictures/map_picture.h"
 #include "platform/annai_box.h"
 #include "platform/fonts.h"
 #include "platform/geometry.h"

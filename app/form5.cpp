@@ -6,8 +6,8 @@
 #include <QPushButton>
 
 #include "app/enter_key.h"
-#include "app/picture_box.h"
-#include "app/pictures.h"
+#include "pictures/picture_box.h"
+#include "pictures/pictures.h"
 #include "platform/fonts.h"
 #include "platform/geometry.h"
 #include "platform/window_position.h"

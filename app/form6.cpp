@@ -3,8 +3,8 @@
 #include <QCloseEvent>
 #include <QTimer>
 
-#include "app/picture_box.h"
-#include "app/pictures.h"
+#include "pictures/picture_box.h"
+#include "pictures/pictures.h"
 #include "platform/geometry.h"
 
 namespace tavrino {

@@ -4,8 +4,8 @@
 #include <QLabel>
 #include <algorithm>
 
-#include "app/picture_box.h"
-#include "app/pictures.h"
+#include "pictures/picture_box.h"
+#include "pictures/pictures.h"
 #include "platform/fonts.h"
 #include "platform/geometry.h"
 

@@ -4,7 +4,7 @@
 #include <algorithm>
 
 #include "app/enter_key.h"
-#include "app/facility_pictures.h"
+#include "pictures/facility_pictures.h"
 #include "platform/fonts.h"
 #include "platform/geometry.h"
 #include "platform/text.h"

@@ -2,7 +2,7 @@
 
 #include <QStringList>
 
-#include "app/facility_pictures.h"
+#include "pictures/facility_pictures.h"
 #include "platform/annai_box.h"
 #include "platform/geometry.h"
 #include "platform/text.h"

@@ -13,15 +13,15 @@
 #include <QTime>
 #include <QTimer>
 
-#include "app/drawn_icon.h"
 #include "app/enter_key.h"
 #include "app/form5.h"
 #include "app/form8.h"
 #include "app/named.h"
-#include "app/picture_box.h"
-#include "app/pictures.h"
 #include "app/route_command.h"
 #include "common/ic_list.h"
+#include "pictures/drawn_icon.h"
+#include "pictures/picture_box.h"
+#include "pictures/pictures.h"
 #include "platform/annai_box.h"
 #include "platform/fonts.h"
 #include "platform/geometry.h"

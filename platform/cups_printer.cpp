@@ -8,12 +8,13 @@
 #include <QDateTime>
 #include <QFile>
 #include <QImage>
-#include <QLayout>
 #include <QPainter>
 #include <QPrinter>
 #include <QTemporaryDir>
 #include <QWidget>
 #include <memory>
+
+#include "platform/final_size.h"
 
 namespace tavrino {
 namespace {
@@ -73,13 +74,6 @@ QString uniqueTitle() {
       .arg(jobs.fetchAndAddRelaxed(1) + 1);
 }
 
-// Polished and laid out as showing it would, but never shown.
-void prepare(QWidget& widget) {
-  widget.ensurePolished();
-  if (QLayout* layout = widget.layout()) layout->activate();
-  if (widget.isWindow() && !widget.testAttribute(Qt::WA_Resized)) widget.adjustSize();
-}
-
 // The widget's image at kImageScale, measured with the widget's own fonts.
 QImage sheetImage(QWidget& widget) {
   QImage image(widget.size() * kImageScale, QImage::Format_RGB32);
@@ -113,7 +107,8 @@ bool writePdf(const QImage& image, const QSize& designSize, const QString& path,
 }  // namespace
 
 bool CupsPrinter::printWidget(QWidget& widget) {
-  prepare(widget);
+  // Polished and laid out as showing it would, but never shown.
+  takeFinalSize(widget);
   if (widget.size().isEmpty()) return false;
   // Ask for the destination first: without one there is nothing to render for.
   Connection http = connectToServer();

@@ -1,7 +1,6 @@
 #include "platform/window_position.h"
 
 #include <QGuiApplication>
-#include <QLayout>
 #include <QScreen>
 #include <QWidget>
 #include <algorithm>
@@ -9,6 +8,7 @@
 #include <optional>
 
 #include "common/text_forms.h"
+#include "platform/final_size.h"
 #include "platform/geometry.h"
 #include "platform/text.h"
 
@@ -47,13 +47,6 @@ bool titleBarOnAScreen(const QWidget& window, QPoint corner) {
   return std::any_of(screens.begin(), screens.end(), [&](const QScreen* screen) {
     return screen->availableGeometry().intersects(bar);
   });
-}
-
-// What showing would do to the window's size, done now: polish, the layout, the size hint.
-void takeFinalSize(QWidget& window) {
-  window.ensurePolished();
-  if (QLayout* layout = window.layout()) layout->activate();
-  if (!window.testAttribute(Qt::WA_Resized)) window.adjustSize();
 }
 
 }  // namespace

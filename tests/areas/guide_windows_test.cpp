@@ -7,7 +7,6 @@
 #include <map>
 #include <memory>
 
-#include "app/facility_pictures.h"
 #include "app/joho.h"
 #include "app/sapa_window.h"
 #include "areas/cypa_table.h"
@@ -16,6 +15,7 @@
 #include "areas/tmpa_table.h"
 #include "areas/tmsa_table.h"
 #include "guide_closer.h"
+#include "pictures/facility_pictures.h"
 #include "platform/geometry.h"
 #include "platform/text.h"
 #include "support/window_driver.h"

@@ -1,4 +1,4 @@
-#include "app/map_picture.h"
+#include "pictures/map_picture.h"
 
 #include <QImage>
 #include <QtTest>

@@ -1,4 +1,4 @@
-#include "app/drawing.h"
+#include "pictures/drawing.h"
 
 #include <QPainter>
 

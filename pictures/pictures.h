@@ -2,7 +2,7 @@
 
 #include <QIcon>
 
-#include "app/drawing.h"
+#include "pictures/drawing.h"
 
 namespace tavrino::pictures {
 

@@ -1,4 +1,4 @@
-#include "app/map_picture.h"
+#include "pictures/map_picture.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -11,15 +11,15 @@
 
 #include "map/map_marks.h"
 #include "platform/fonts.h"
+#include "platform/geometry.h"
 #include "platform/paint_text.h"
 
 namespace tavrino::pictures {
 namespace {
 
-// One picture pixel is 15 twips of the window; the picture's corner lies at -480, -120.
+// One picture pixel is a pixel of the window; the picture's corner lies at -480, -120 twips.
 constexpr int kWidth = 763;
 constexpr int kHeight = 475;
-constexpr double kTwipsPerPixel = 15;
 constexpr QPointF kCorner(-480, -120);
 
 const QColor kLand(0, 255, 0);

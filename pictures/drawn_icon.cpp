@@ -1,4 +1,4 @@
-#include "app/drawn_icon.h"
+#include "pictures/drawn_icon.h"
 
 #include <QIconEngine>
 #include <QPainter>

@@ -2,7 +2,7 @@
 
 #include <QWidget>
 
-#include "app/drawing.h"
+#include "pictures/drawing.h"
 
 namespace tavrino {
 

@@ -1,4 +1,4 @@
-#include "app/facility_pictures.h"
+#include "pictures/facility_pictures.h"
 
 #include <QFontMetricsF>
 #include <QGuiApplication>

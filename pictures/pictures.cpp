@@ -1,4 +1,4 @@
-#include "app/pictures.h"
+#include "pictures/pictures.h"
 
 #include <QLinearGradient>
 #include <QPainter>
@@ -11,7 +11,7 @@
 #include <utility>
 #include <vector>
 
-#include "app/drawn_icon.h"
+#include "pictures/drawn_icon.h"
 #include "platform/fonts.h"
 
 namespace tavrino::pictures {
