@@ -13,6 +13,7 @@
 
 #include "pictures/drawn_icon.h"
 #include "platform/fonts.h"
+#include "platform/paint_text.h"
 
 namespace tavrino::pictures {
 namespace {
@@ -207,10 +208,14 @@ void drawTitleLettering(QPainter& painter) {
 
   painter.setFont(inPixels(msPGothic(12, true), 17));
   const QRectF edition(0, 68, kTitleWidth, 22);
-  painter.setPen(shade);
-  painter.drawText(edition.translated(1, 1), Qt::AlignCenter, QStringLiteral("中央・東名編"));
-  painter.setPen(ink);
-  painter.drawText(edition, Qt::AlignCenter, QStringLiteral("中央・東名編"));
+  // Bold from its outlines, as bold at every scale the picture is drawn at.
+  for (const auto& [offset, pen] : {std::pair{1.0, shade}, std::pair{0.0, ink}}) {
+    painter.setPen(pen);
+    paintText(painter, [&](QPainter& letters) {
+      letters.drawText(edition.translated(offset, offset), Qt::AlignCenter,
+                       QStringLiteral("中央・東名編"));
+    });
+  }
 
   painter.setFont(inPixels(msPGothic(9), 12));
   const QRectF foot(10, 150, kTitleWidth - 20, 18);
