@@ -7,6 +7,7 @@
 #include <QScreen>
 #include <algorithm>
 
+#include "platform/final_size.h"
 #include "platform/geometry.h"
 
 namespace tavrino {
@@ -27,8 +28,8 @@ int widestBox(const QWidget& owner) {
 }
 
 void fixBoxSize(QDialog& box, const QWidget& owner) {
+  takeFinalSize(box);
   QLayout* layout = box.layout();
-  layout->activate();
   const int width = std::min(std::max(box.sizeHint().width(), titleBarWidth(box.windowTitle())),
                              widestBox(owner));
   const int height =
