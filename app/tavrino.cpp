@@ -86,13 +86,18 @@ tavrino::tavrino(Services& services, QWidget* parent) : QMainWindow(parent), ser
   setPalette(QPalette(QColor(0xC0, 0xC0, 0xC0)));
   setAutoFillBackground(true);
 
+  buildMenus();
   auto* client = new QWidget(this);
   client->resize(clientSize(7836, 5208, true));
   buildToolbar(client);
   buildBody(client);
-  client->setFixedSize(clientSizeHolding(client->size(), client->childrenRect()));
+  // The outer size holds below a menu bar of the typical height; a menu bar of another
+  // height gives or takes the difference from the body, the window keeping its size.
+  const QSize designed = clientSizeHolding(client->size(), client->childrenRect());
+  const int menuDifference = kFrameMenu - menuBar()->sizeHint().height();
+  client->setFixedSize(
+      clientSizeHolding(designed + QSize(0, menuDifference), client->childrenRect()));
   setCentralWidget(client);
-  buildMenus();
   layout()->setSizeConstraint(QLayout::SetFixedSize);
   enterPressesFocusedButton(*this);
 

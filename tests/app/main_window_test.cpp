@@ -49,6 +49,7 @@ class MainWindowTest : public QObject {
   void picksAndClearEmptyTheResultsAndMoveTheFocus();
   void changingTheSpeedEmptiesNothing();
   void menuBarInItsOrder();
+  void menuBarsFaceLeavesTheWindowsSize();
   void mapMenuDoesNothing();
   void clockShowsTheTime();
   void usageMessage();
@@ -191,6 +192,20 @@ void MainWindowTest::menuBarInItsOrder() {
   QStringList sapa;
   for (QAction* action : main.control<QMenu>("Sapa")->actions()) sapa << action->text();
   QCOMPARE(sapa, (QStringList{"サービスエリア", "パーキングエリア", "交通情報センター一覧"}));
+}
+
+// The window's outer size is its own: a face that makes the menu bar lower leaves the
+// window as large, its body taking the difference.
+void MainWindowTest::menuBarsFaceLeavesTheWindowsSize() {
+  const QFont programs = QApplication::font();
+  QApplication::setFont(QFont(QStringLiteral("DejaVu Sans"), 9));
+  MainWindowDriver other;
+  other.window->show();
+  QApplication::setFont(programs);
+  MainWindowDriver main;
+  main.window->show();
+  QVERIFY(main.window->menuBar()->height() != other.window->menuBar()->height());
+  QCOMPARE(main.window->size(), other.window->size());
 }
 
 void MainWindowTest::mapMenuDoesNothing() {

@@ -1,13 +1,20 @@
 #include "platform/message_boxes.h"
 
 #include <QAction>
+#include <QFontDatabase>
+#include <QInputDialog>
 #include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QtTest>
 #include <functional>
 
+#include "app/form5.h"
 #include "app/tavrino.h"
 #include "platform/annai_box.h"
+#include "platform/input_boxes.h"
 #include "platform/message_box.h"
 #include "support/fakes.h"
 #include "support/modal.h"
@@ -76,6 +83,7 @@ class MessageBoxesTest : public QObject {
   void usageShowsItsFiveLinesWhole();
   void buttonsShowTheirWordsOnly();
   void aLineWiderThanTheScreenWraps();
+  void textsOfNoFaceOfTheirOwnAreJapanese();
 };
 
 void MessageBoxesTest::stylesMapToIconsAndButtons_data() {
@@ -208,6 +216,48 @@ void MessageBoxesTest::aLineWiderThanTheScreenWraps() {
   QVERIFY(size.width() <= screen.width());
   QVERIFY(size.width() > screen.width() * 9 / 10);
   QVERIFY(size.height() > 3 * QFontMetrics(owner.font()).lineSpacing());
+}
+
+// What no window gives a face of its own is set in the program's Japanese face at 9 points,
+// so that digits and Latin letters keep the face of the kana beside them: the boxes' texts
+// and buttons, the menus, the about window's OK.
+void MessageBoxesTest::textsOfNoFaceOfTheirOwnAreJapanese() {
+  QStringList otherFaces;
+  const auto check = [&](const QString& what, const QWidget& widget) {
+    const QString face = QFontInfo(widget.font()).family();
+    if (!QFontDatabase::writingSystems(face).contains(QFontDatabase::Japanese) ||
+        widget.font().pointSizeF() != 9)
+      otherFaces << what + QStringLiteral(": ") + face + QLatin1Char(' ') +
+                        QString::number(widget.font().pointSizeF());
+  };
+  const auto checkAll = [&](const QWidget& window) {
+    for (const QWidget* widget : window.findChildren<QWidget*>())
+      if (qobject_cast<const QLabel*>(widget) || qobject_cast<const QPushButton*>(widget) ||
+          qobject_cast<const QLineEdit*>(widget))
+        check(window.metaObject()->className() + QStringLiteral(" ") + widget->objectName() +
+                  QLatin1Char(' ') + widget->property("text").toString(),
+              *widget);
+  };
+
+  QWidget owner;
+  whenModal<MessageBox>([&](MessageBox& box) {
+    checkAll(box);
+    box.button(kButtonOk)->click();
+  });
+  QtMessageBoxes().show(owner, QStringLiteral("シングル6.000円 ツイン11.000円"), 49, {});
+  whenModal<QInputDialog>([&](QInputDialog& box) {
+    checkAll(box);
+    box.reject();
+  });
+  QtInputBoxes().ask(owner, QStringLiteral("リストのタイトルを入力してください"), {}, {});
+
+  FakeServices fakes;
+  tavrino main(fakes.services);
+  check(QStringLiteral("menu bar"), *main.menuBar());
+  for (const QMenu* menu : main.menuBar()->findChildren<QMenu*>()) check(menu->title(), *menu);
+  form5 about(&main);
+  check(QStringLiteral("about OK"), *about.findChild<QPushButton*>(QStringLiteral("Command1")));
+  QVERIFY2(otherFaces.isEmpty(), qPrintable(otherFaces.join(QStringLiteral("; "))));
 }
 
 }  // namespace tavrino::test
