@@ -60,7 +60,7 @@ QLabel* legendCaption(QWidget* parent, const char* name, const QString& text, in
 QLabel* dot(QWidget* parent, const QString& name, AreaKind kind, Place place) {
   auto* label = new QLabel(parent);
   label->setObjectName(name);
-  const QPixmap picture = pictures::areaDot(kind);
+  const QPixmap picture = pictures::areaDot(kind, parent->devicePixelRatioF());
   label->setPixmap(picture);
   label->setGeometry(
       QRect(twipsPoint(place.left, place.top), picture.deviceIndependentSize().toSize()));

@@ -4,6 +4,7 @@
 #include <QPainterPath>
 #include <QPolygonF>
 #include <algorithm>
+#include <cmath>
 #include <initializer_list>
 #include <span>
 #include <utility>
@@ -247,7 +248,7 @@ QPixmap interchangeMap(double pixelRatio) {
   return pixmap;
 }
 
-QPixmap areaDot(AreaKind kind) {
+QPixmap areaDot(AreaKind kind, double pixelRatio) {
   // Row by row: c corner, k black ring, o the dot.
   static constexpr const char* kRows[] = {"ckkkkc", "kkookk", "kooook",
                                           "kooook", "kkookk", "ckkkkc"};
@@ -262,7 +263,12 @@ QPixmap areaDot(AreaKind kind) {
                                         : QColor(0, 0, 0));
     }
   }
-  return QPixmap::fromImage(image);
+  // Enlarged without smoothing: a small picture shown unscaled keeps its own colours.
+  const int side = static_cast<int>(std::lround(6 * pixelRatio));
+  QPixmap pixmap =
+      QPixmap::fromImage(image.scaled(side, side, Qt::IgnoreAspectRatio, Qt::FastTransformation));
+  pixmap.setDevicePixelRatio(pixelRatio);
+  return pixmap;
 }
 
 }  // namespace tavrino::pictures

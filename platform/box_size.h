@@ -16,8 +16,10 @@ int titleBarWidth(const QString& title);
 // The widest a box over owner may be: its screen's available width, frame included.
 int widestBox(const QWidget& owner);
 
-// Gives a box its final size: what its layout asks for, widened to hold its whole title
-// in the title bar, and no wider than widestBox; fixed, so nothing later shrinks it.
-void fixBoxSize(QDialog& box, const QWidget& owner);
+// Gives a box its final size and place, to be called last before it is shown. The size is
+// what its layout asks for, widened to hold its whole title in the title bar, and no wider
+// than widestBox; fixed, so nothing later shrinks it. The box's frame is centred on the
+// frame of the owner's window, on the screen.
+void settleBox(QDialog& box, const QWidget& owner);
 
 }  // namespace tavrino

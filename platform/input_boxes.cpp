@@ -14,7 +14,8 @@ QString QtInputBoxes::ask(QWidget& owner, const QString& prompt, const QString& 
   box.setLabelText(prompt);
   box.setTextValue(defaultText);
   box.setOkButtonText(QStringLiteral("OK"));
-  fixBoxSize(box, owner);
+  box.setCancelButtonText(QStringLiteral("キャンセル"));
+  settleBox(box, owner);
   return box.exec() == QDialog::Accepted ? box.textValue() : QString();
 }
 

@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QStyle>
 
+#include "platform/box_icons.h"
 #include "platform/box_size.h"
 #include "platform/message_boxes.h"
 
@@ -25,17 +26,6 @@ QMessageBox::Icon iconOf(int style) {
   }
 }
 
-QStyle::StandardPixmap pixmapOf(QMessageBox::Icon icon) {
-  switch (icon) {
-    case QMessageBox::Critical:
-      return QStyle::SP_MessageBoxCritical;
-    case QMessageBox::Warning:
-      return QStyle::SP_MessageBoxWarning;
-    default:
-      return QStyle::SP_MessageBoxInformation;
-  }
-}
-
 }  // namespace
 
 MessageBox::MessageBox(QWidget& owner, const QString& text, int boxStyle, const QString& title)
@@ -45,16 +35,18 @@ MessageBox::MessageBox(QWidget& owner, const QString& text, int boxStyle, const 
   setWindowTitle(title.isEmpty() ? QStringLiteral("Tavrino") : title);
   setWindowModality(Qt::ApplicationModal);
 
+  // The text starts a margin and a spacing after what stands to its left, the box's edge or
+  // the icon. A box widened for its title gives the width to the text's column, and the
+  // text stays at the column's left.
   auto* grid = new QGridLayout(this);
   grid->setHorizontalSpacing(style()->pixelMetric(QStyle::PM_LayoutHorizontalSpacing) * 2);
+  grid->setColumnStretch(1, 1);
   if (icon_ != QMessageBox::NoIcon) {
     auto* picture = new QLabel(this);
     picture->setObjectName(QStringLiteral("icon"));
-    const int side = style()->pixelMetric(QStyle::PM_MessageBoxIconSize, nullptr, this);
-    picture->setPixmap(style()
-                           ->standardIcon(pixmapOf(icon_), nullptr, this)
-                           .pixmap(QSize(side, side), owner.devicePixelRatioF()));
-    grid->addWidget(picture, 0, 0, Qt::AlignTop);
+    picture->setPixmap(boxIcon(icon_, owner.devicePixelRatioF()));
+    grid->addWidget(picture, 0, 0, Qt::AlignLeft | Qt::AlignTop);
+    grid->setColumnMinimumWidth(0, picture->sizeHint().width() + grid->contentsMargins().left());
   }
   // Stored texts break lines with a carriage return alone; the label needs a line feed.
   QString shown = text;
@@ -63,7 +55,7 @@ MessageBox::MessageBox(QWidget& owner, const QString& text, int boxStyle, const 
   text_->setObjectName(QStringLiteral("text"));
   text_->setTextFormat(Qt::PlainText);
   text_->setTextInteractionFlags(Qt::TextSelectableByMouse);
-  grid->addWidget(text_, 0, 1, Qt::AlignVCenter);
+  grid->addWidget(text_, 0, 1, Qt::AlignLeft | Qt::AlignVCenter);
 
   buttons_ = new QDialogButtonBox(this);
   buttons_->setCenterButtons(true);
@@ -72,6 +64,7 @@ MessageBox::MessageBox(QWidget& owner, const QString& text, int boxStyle, const 
   connect(ok, &QPushButton::clicked, this, [this] { done(kButtonOk); });
   if (cancel_) {
     QPushButton* no = buttons_->addButton(QDialogButtonBox::Cancel);
+    no->setText(QStringLiteral("キャンセル"));
     connect(no, &QPushButton::clicked, this, [this] { done(kButtonCancel); });
   }
   ok->setDefault(true);
@@ -86,7 +79,7 @@ MessageBox::MessageBox(QWidget& owner, const QString& text, int boxStyle, const 
     text_->setWordWrap(true);
     text_->setFixedWidth(limit - besideText);
   }
-  fixBoxSize(*this, owner);
+  settleBox(*this, owner);
 }
 
 int MessageBox::ask() { return exec() == kButtonCancel ? kButtonCancel : kButtonOk; }

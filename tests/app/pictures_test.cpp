@@ -1,11 +1,19 @@
 #include "pictures/pictures.h"
 
+#include <QLabel>
 #include <QPainter>
 #include <QPixmap>
 #include <QPushButton>
+#include <QStyle>
 #include <QtTest>
 
+#include "app/cymap.h"
 #include "app/form8.h"
+#include "pictures/map_picture.h"
+#include "platform/message_box.h"
+#include "platform/message_boxes.h"
+#include "support/fakes.h"
+#include "support/modal.h"
 #include "support/window_driver.h"
 #include "support/window_test_main.h"
 
@@ -47,6 +55,10 @@ class PicturesTest : public QObject {
   void toolbarPicturesAreDrawnAtTheRatio();
   void sheetArrowIsDrawnAtTheRatio_data();
   void sheetArrowIsDrawnAtTheRatio();
+  void boxIconsAreDrawnAtTheRatio_data();
+  void boxIconsAreDrawnAtTheRatio();
+  void mapDotsKeepTheirOwnColours_data();
+  void mapDotsKeepTheirOwnColours();
 };
 
 void PicturesTest::toolbarPicturesAreDrawnAtTheRatio_data() {
@@ -108,6 +120,64 @@ void PicturesTest::sheetArrowIsDrawnAtTheRatio() {
   };
   QCOMPARE(shown, onGround(drawnAt(pictures::blackArrow(), arrow->size(), ratio)));
   QVERIFY(shown != onGround(drawnAt(pictures::blackArrow(), arrow->size(), 1)));
+}
+
+void PicturesTest::boxIconsAreDrawnAtTheRatio_data() {
+  QTest::addColumn<int>("style");
+  QTest::addColumn<QStyle::StandardPixmap>("stylePicture");
+  QTest::newRow("16 stop") << 16 << QStyle::SP_MessageBoxCritical;
+  QTest::newRow("48 exclamation") << 48 << QStyle::SP_MessageBoxWarning;
+  QTest::newRow("64 information") << 64 << QStyle::SP_MessageBoxInformation;
+}
+
+// A box's icon has a device pixel for each of its own, and is not the style's 32-px picture
+// enlarged.
+void PicturesTest::boxIconsAreDrawnAtTheRatio() {
+  QFETCH(int, style);
+  QFETCH(QStyle::StandardPixmap, stylePicture);
+  QWidget owner;
+  QPixmap shown;
+  whenModal<MessageBox>([&](MessageBox& box) {
+    if (const auto* icon = box.findChild<QLabel*>(QStringLiteral("icon"))) shown = icon->pixmap();
+    box.button(kButtonOk)->click();
+  });
+  QtMessageBoxes().show(owner, QStringLiteral("文"), style, {});
+  QCOMPARE(shown.devicePixelRatio(), kScreenRatio);
+  QCOMPARE(shown.size(), QSize(64, 64));
+  const QImage small =
+      QApplication::style()->standardIcon(stylePicture).pixmap(QSize(32, 32), 1).toImage();
+  const QImage image = shown.toImage().convertToFormat(small.format());
+  for (const Qt::TransformationMode mode : {Qt::FastTransformation, Qt::SmoothTransformation})
+    QVERIFY(image != small.scaled(shown.size(), Qt::IgnoreAspectRatio, mode));
+}
+
+void PicturesTest::mapDotsKeepTheirOwnColours_data() {
+  QTest::addColumn<AreaKind>("kind");
+  QTest::newRow("Image1") << AreaKind::PA;
+  QTest::newRow("Image3") << AreaKind::SA;
+  QTest::newRow("Image26") << AreaKind::SA;  // the legend
+  QTest::newRow("Image27") << AreaKind::PA;
+}
+
+// Each pixel of a dot's 6 x 6 picture fills a block of 2 x 2 device pixels on the HiDPI
+// screen, in its own colour: nothing smoothed.
+void PicturesTest::mapDotsKeepTheirOwnColours() {
+  QFETCH(AreaKind, kind);
+  FakeServices fakes;
+  cymap map(fakes.services);
+  map.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&map));
+  auto* dot = map.findChild<QLabel*>(QString::fromLatin1(QTest::currentDataTag()));
+  QVERIFY(dot);
+  const QImage shown = dot->grab().toImage().convertToFormat(QImage::Format_RGB32);
+  const QImage picture = pictures::areaDot(kind).toImage().convertToFormat(QImage::Format_RGB32);
+  QCOMPARE(shown.size(), picture.size() * kScreenRatio);
+  for (int y = 0; y < shown.height(); ++y)
+    for (int x = 0; x < shown.width(); ++x)
+      QVERIFY2(
+          shown.pixel(x, y) == picture.pixel(x / 2, y / 2),
+          qPrintable(
+              QStringLiteral("%1,%2 is %3").arg(x).arg(y).arg(QColor(shown.pixel(x, y)).name())));
 }
 
 }  // namespace tavrino::test

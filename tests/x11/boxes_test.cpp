@@ -1,9 +1,12 @@
 // Message boxes under a real X server and window manager: their frames, titles and places.
 
+#include <QAction>
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFile>
 #include <QFontMetrics>
+#include <QLabel>
+#include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
@@ -22,10 +25,12 @@
 namespace tavrino::test {
 namespace {
 
-// The window manager has put the window in its frame and shows it.
+// The window manager has put the window in its frame and shows it, and Qt knows where the
+// frame stands.
 bool framed(const QWidget& window) {
   const QWindow* handle = window.windowHandle();
-  return window.isVisible() && handle && handle->isExposed() && handle->frameMargins().top() > 0;
+  return window.isVisible() && handle && handle->isExposed() && handle->frameMargins().top() > 0 &&
+         window.frameGeometry().top() < window.geometry().top();
 }
 
 bool isBox(const QWidget& window) { return window.findChild<QDialogButtonBox*>() != nullptr; }
@@ -139,6 +144,64 @@ int neededFrameWidth(const QString& title, int captionHeight) {
          2 * bar.border;
 }
 
+// The first column of an image that holds ink.
+int firstInk(const QImage& image) {
+  for (int x = 0; x < image.width(); ++x)
+    for (int y = 0; y < image.height(); ++y)
+      if (qGray(image.pixel(x, y)) < 128) return x;
+  qFatal("no ink");
+}
+
+// Where the box's text starts, from its client's left edge: the first ink of its first line,
+// less the blank that the line's first letter, set alone at 0, has before its ink.
+int textStart(const QWidget& box) {
+  auto* text = box.findChild<QLabel*>(QStringLiteral("text"));
+  if (!text) qFatal("no text in the box");
+  const QFontMetrics metrics(text->font());
+  QImage letter(2 * metrics.height(), 2 * metrics.height(), QImage::Format_RGB32);
+  letter.fill(text->palette().color(QPalette::Window));
+  QPainter painter(&letter);
+  painter.setPen(text->palette().color(QPalette::WindowText));
+  painter.setFont(text->font());
+  painter.drawText(0, metrics.ascent(), text->text().front());
+  painter.end();
+  const QImage firstLine = text->grab().toImage().copy(0, 0, text->width(), metrics.lineSpacing());
+  return text->mapTo(&box, QPoint()).x() + firstInk(firstLine) - firstInk(letter);
+}
+
+// The right edge of the box's icon, from its client's left edge; 0 where there is none.
+int iconEnd(const QWidget& box) {
+  const auto* icon = box.findChild<QLabel*>(QStringLiteral("icon"));
+  return icon ? icon->mapTo(&box, QPoint()).x() +
+                    icon->pixmap().deviceIndependentSize().toSize().width()
+              : 0;
+}
+
+// How far the centre of a box's frame stands from the centre of its owner's frame.
+QPoint offCentre(const QWidget& box) {
+  return box.frameGeometry().center() - box.parentWidget()->window()->frameGeometry().center();
+}
+
+// A box of the Tomei service areas' window, from the button of its facility, its frame and
+// text taken by `seen` before OK closes it.
+void throughTmsa(RealBoxes& main, const char* button, const std::function<void(QWidget&)>& seen) {
+  main.control<QRadioButton>("SSOption2")->click();
+  ModalSteps steps;
+  const auto isTmsa = [](const QWidget& w) { return w.objectName() == QLatin1String("tmsa"); };
+  steps.then(isTmsa, [button](QWidget& tmsa) {
+    tmsa.findChild<QPushButton*>(QString::fromLatin1(button))->click();
+  });
+  steps.thenBox([&](QWidget& box) {
+    seen(box);
+    buttonOf(box, QStringLiteral("OK"))->click();
+  });
+  steps.then(isTmsa, [](QWidget& tmsa) {
+    tmsa.findChild<QPushButton*>(QStringLiteral("Command1"))->click();
+  });
+  main.control<QPushButton>("SSCommand4")->click();
+  if (!steps.done()) qFatal("the facility box did not come");
+}
+
 }  // namespace
 
 class BoxesX11Test : public QObject {
@@ -146,32 +209,24 @@ class BoxesX11Test : public QObject {
 
  private slots:
   void aBoxHoldsItsWholeTitle();
+  void textStandsAtTheLeftMargin();
   void everyBoxOfACommandOpensOverItsWindow();
 };
 
+// 海老名's cash dispenser: the whole title in the title bar, the box centred on the window.
 void BoxesX11Test::aBoxHoldsItsWholeTitle() {
   RealBoxes main;
-  main.control<QRadioButton>("SSOption2")->click();
   const QString title = QStringLiteral("海老名キャッシュコーナー");
   QRect frame;
   QRect client;
   QString shownTitle;
-  ModalSteps steps;
-  const auto isTmsa = [](const QWidget& w) { return w.objectName() == QLatin1String("tmsa"); };
-  steps.then(isTmsa, [](QWidget& tmsa) {
-    tmsa.findChild<QPushButton*>(QStringLiteral("SSCommand4"))->click();
-  });
-  steps.thenBox([&](QWidget& box) {
+  QPoint off;
+  throughTmsa(main, "SSCommand4", [&](QWidget& box) {
     frame = box.frameGeometry();
     client = box.geometry();
     shownTitle = box.windowTitle();
-    buttonOf(box, QStringLiteral("OK"))->click();
+    off = offCentre(box);
   });
-  steps.then(isTmsa, [](QWidget& tmsa) {
-    tmsa.findChild<QPushButton*>(QStringLiteral("Command1"))->click();
-  });
-  main.control<QPushButton>("SSCommand4")->click();
-  QVERIFY(steps.done());
   QCOMPARE(shownTitle, title);
   const int caption = client.top() - frame.top() - openboxTitleBar().border;
   const int needed = neededFrameWidth(title, caption);
@@ -179,9 +234,48 @@ void BoxesX11Test::aBoxHoldsItsWholeTitle() {
       frame.width() >= needed,
       qPrintable(
           QStringLiteral("frame %1 px wide, the title needs %2").arg(frame.width()).arg(needed)));
+  QVERIFY2(qAbs(off.x()) <= 3 && qAbs(off.y()) <= 3,
+           qPrintable(QStringLiteral("%1,%2 off the centre of tmsa").arg(off.x()).arg(off.y())));
 }
 
-// 高井戸 to 高井戸 at 120: two cautions and a warning, each over the main window.
+// A box widened for its title keeps its text at the left: where the usage box's text
+// starts, or as far beside the icon.
+void BoxesX11Test::textStandsAtTheLeftMargin() {
+  RealBoxes main;
+  int usage = 0;
+  {
+    ModalSteps steps;
+    steps.thenBox([&](QWidget& box) {
+      usage = textStart(box);
+      buttonOf(box, QStringLiteral("OK"))->click();
+    });
+    main.control<QAction>("manu")->trigger();
+    QVERIFY(steps.done());
+  }
+  int cash = 0;
+  throughTmsa(main, "SSCommand4", [&](QWidget& box) { cash = textStart(box); });
+  QVERIFY2(cash <= usage,
+           qPrintable(QStringLiteral("at %1, the usage box's at %2").arg(cash).arg(usage)));
+
+  main.control<QRadioButton>("SSOption1")->click();
+  main.control<QComboBox>("list1")->setCurrentIndex(
+      main.control<QComboBox>("list1")->findText(QStringLiteral("都留")));
+  main.control<QComboBox>("list2")->setCurrentIndex(
+      main.control<QComboBox>("list2")->findText(QStringLiteral("河口湖")));
+  main.control<QComboBox>("list3")->setEditText(QStringLiteral("80"));
+  int besideIcon = -1;
+  ModalSteps steps;
+  steps.thenBox([&](QWidget& box) {
+    besideIcon = textStart(box) - iconEnd(box);
+    buttonOf(box, QStringLiteral("OK"))->click();
+  });
+  main.control<QPushButton>("SSCommand1")->click();
+  QVERIFY(steps.done());
+  QVERIFY2(besideIcon > 0 && besideIcon <= usage,
+           qPrintable(QStringLiteral("%1 px beside the icon").arg(besideIcon)));
+}
+
+// 高井戸 to 高井戸 at 120: two cautions and a warning, each centred on the main window.
 void BoxesX11Test::everyBoxOfACommandOpensOverItsWindow() {
   RealBoxes main;
   main.control<QRadioButton>("SSOption1")->click();
@@ -193,25 +287,25 @@ void BoxesX11Test::everyBoxOfACommandOpensOverItsWindow() {
   struct Seen {
     QString title;
     const QWidget* owner;
-    QPoint centre;
+    QPoint off;
   };
   QList<Seen> seen;
   ModalSteps steps;
   for (int i = 0; i < 3; ++i)
     steps.thenBox([&](QWidget& box) {
-      seen.append({box.windowTitle(), box.parentWidget(), box.frameGeometry().center()});
+      seen.append({box.windowTitle(), box.parentWidget(), offCentre(box)});
       buttonOf(box, QStringLiteral("OK"))->click();
     });
   main.control<QPushButton>("SSCommand1")->click();
   QVERIFY(steps.done());
-  const QRect mainFrame = main.window.frameGeometry();
   QCOMPARE(seen.size(), 3);
   for (const Seen& box : seen) {
     QCOMPARE(box.owner, &main.window);
-    QVERIFY2(mainFrame.contains(box.centre), qPrintable(QStringLiteral("%1 box centred at %2,%3")
-                                                            .arg(box.title)
-                                                            .arg(box.centre.x())
-                                                            .arg(box.centre.y())));
+    QVERIFY2(qAbs(box.off.x()) <= 3 && qAbs(box.off.y()) <= 3,
+             qPrintable(QStringLiteral("%1 box %2,%3 off the centre")
+                            .arg(box.title)
+                            .arg(box.off.x())
+                            .arg(box.off.y())));
   }
 }
 
