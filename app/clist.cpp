@@ -206,8 +206,8 @@ void CList::tellWhatOpeningFound(const std::vector<std::string>& names) {
          QStringLiteral("注意"));
   }
   if (file_.records() > static_cast<std::uint64_t>(kMaxLists))
-    tell(messageLines({QStringLiteral("CLIST.DAT には 32767 より多くのリストがあります。"),
-                       QStringLiteral("最初の 32767 のリストだけを表示します。ほかのリストも"
+    tell(messageLines({QStringLiteral("CLIST.DAT には 32767 件より多くのリストがあります。"),
+                       QStringLiteral("最初の 32767 件のリストだけを表示します。ほかのリストも"
                                       "ファイルに残ります。")}),
          kStyleExclamation, QStringLiteral("注意"));
 }
@@ -288,7 +288,7 @@ void CList::cboNameClick(int index) {
 
 void CList::btnAddClick() {
   if (ListCount >= kMaxLists) {
-    tell(messageLines({QStringLiteral("リストは 32767 までしか作れません。"),
+    tell(messageLines({QStringLiteral("リストは 32767 件までしか作れません。"),
                        QStringLiteral("リストを追加できません。")}),
          kStyleExclamation, QStringLiteral("注意"));
     return;

@@ -114,7 +114,7 @@ QString listFileFailure(ListAction action, const FileError& error, const QString
 QString scratchCopyTakenBack(std::uint64_t lists, const std::optional<QString>& partialLast) {
   QStringList lines = {
       QStringLiteral("前回の削除が途中で止まっていました。"),
-      QStringLiteral("CLIST.TMP から %1 のリストを戻しました。").arg(lists),
+      QStringLiteral("CLIST.TMP から %1 件のリストを戻しました。").arg(lists),
       QStringLiteral("CLIST.TMP は削除の途中の写しなので、リストが欠けていることがあります。")};
   if (partialLast)
     lines << QStringLiteral("最後のリスト") + quoted(*partialLast) +

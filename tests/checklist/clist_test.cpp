@@ -659,15 +659,16 @@ void ChecklistTest::aLeftScratchCopyIsTakenBackAsItIs_data() {
   QTest::addColumn<int>("lists");
   QTest::addColumn<QString>("says");
   const QString stopped = QStringLiteral("前回の削除が途中で止まっていました。");
-  const QString takenBack = QStringLiteral("CLIST.TMP から %1 のリストを戻しました。");
   const QString mayLack =
       QStringLiteral("CLIST.TMP は削除の途中の写しなので、リストが欠けていることがあります。");
   QTest::newRow("7 records") << numberedLists(7) << 7
-                             << lines({stopped, takenBack.arg(7), mayLack});
+                             << lines({stopped,
+                                       QStringLiteral("CLIST.TMP から 7 件のリストを戻しました。"),
+                                       mayLack});
   // 7.5 records count 8, the last torn.
   QTest::newRow("7.5 records")
       << numberedLists(8, kRecordSize / 2) << 8
-      << lines({stopped, takenBack.arg(8), mayLack,
+      << lines({stopped, QStringLiteral("CLIST.TMP から 8 件のリストを戻しました。"), mayLack,
                 QStringLiteral("最後のリスト「夏山8」は途中までしか残っていません。")});
 }
 
@@ -793,8 +794,10 @@ void ChecklistTest::addingBeyondTheLimitIsRefused() {
   QCOMPARE(list.names()->count(), kMaxLists);
   list.add(QStringLiteral("B"));
   QVERIFY(list.fakes.inputs.asked.isEmpty());
-  QCOMPARE(list.fakes.boxes.shown.size(), 1);
-  QVERIFY(list.fakes.boxes.shown.first().text.contains(QStringLiteral("32767")));
+  QCOMPARE(list.fakes.boxes.shown,
+           QList<Box>({{QStringLiteral("リストは 32767 件までしか作れません。\r"
+                                       "リストを追加できません。"),
+                        48, QStringLiteral("注意"), list.window.get()}}));
   QCOMPARE(list.file().size(), 23'985'444u);
 }
 
@@ -804,8 +807,11 @@ void ChecklistTest::aFileBeyondTheLimitListsTheFirst() {
   Checklist list(manyLists(kMaxLists, 366));
   list.open();
   QCOMPARE(list.names()->count(), kMaxLists);
-  QCOMPARE(list.fakes.boxes.shown.size(), 1);
-  QVERIFY(list.fakes.boxes.shown.first().text.contains(QStringLiteral("最初の 32767")));
+  QCOMPARE(list.fakes.boxes.shown,
+           QList<Box>({{QStringLiteral("CLIST.DAT には 32767 件より多くのリストがあります。\r"
+                                       "最初の 32767 件のリストだけを表示します。"
+                                       "ほかのリストもファイルに残ります。"),
+                        48, QStringLiteral("注意"), list.window.get()}}));
   list.choose(0);
   list.click("btnRemove");
   QCOMPARE(list.file().size(), 23'985'444u);
