@@ -162,6 +162,7 @@ void CList::tell(const QString& text, int style, const QString& title) {
 }
 
 void CList::report(ListAction action, const FileError& error, const QString& name) {
+  if (error.isFinal()) writesRefused_ = true;
   tell(listFileFailure(action, error, name), kStyleExclamation, QStringLiteral("エラー"));
 }
 
@@ -245,8 +246,10 @@ void CList::ShowList(std::int16_t index) {
   Changed = 0;
 }
 
+// Once a write is refused for good, the box said so: the edit stays in its box, unsaved,
+// and leaving it says nothing more.
 void CList::SaveList() {
-  if (Changed != -1 || !isListShown()) return;
+  if (Changed != -1 || !isListShown() || writesRefused_) return;
   ListRecord record;
   record.name = toStdString(cboName->currentText());
   for (int k = 0; k < kItemCount; ++k) record.items[k] = toStdString(txt[k]->text());

@@ -34,6 +34,9 @@ struct FileError {
   int error = 0;     // errno; 0 is no failure
   std::string file;  // the file concerned
   explicit operator bool() const { return error != 0; }
+  // No retry can mend it: CLIST.DAT is no longer the file this program left, and every
+  // later write while the file stays open is refused too.
+  bool isFinal() const { return step == FileStep::Verify; }
 };
 
 // CLIST.DAT, the packing lists as fixed records, under the lock of its folder while open.

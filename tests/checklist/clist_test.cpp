@@ -6,13 +6,19 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QtTest>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <memory>
+#include <optional>
 
 #include "checklist/list_count.h"
 #include "checklist/list_file.h"
 #include "platform/fonts.h"
 #include "platform/geometry.h"
+#include "platform/posix_list_files.h"
 #include "platform/text.h"
 #include "support/fakes.h"
 #include "support/modal.h"
@@ -43,13 +49,17 @@ QString boxName(int k) { return k == 7 ? QStringLiteral("Txt7") : QStringLiteral
 // moves the focus before it acts, so leaving a box saves first.
 class Checklist {
  public:
-  explicit Checklist(const std::string& file = {}, bool present = true) {
+  explicit Checklist(const std::string& file = {}, bool present = true)
+      : Checklist(fakes.listFiles) {
     if (present) fakes.listFiles.put(kDat, file);
   }
+  // Over other list files: the real ones on disk.
+  explicit Checklist(ListFiles& files)
+      : services{fakes.boxes, fakes.settings, fakes.printer, fakes.inputs, files} {}
 
   // Opened over opener, as the main window opens it, or by itself.
   void open(QWidget* opener = nullptr) {
-    window = std::make_unique<CList>(fakes.services, opener);
+    window = std::make_unique<CList>(services, opener);
     window->show();
     if (!QTest::qWaitForWindowActive(window.get())) qFatal("the checklist is not active");
   }
@@ -100,7 +110,28 @@ class Checklist {
   QWidget* focus() const { return QApplication::focusWidget(); }
 
   FakeServices fakes;
+  Services services;
   std::unique_ptr<CList> window;
+};
+
+// The checklist over the real POSIX files, CLIST.DAT in a folder of its own.
+struct OnDisk {
+  explicit OnDisk(const std::string& bytes) {
+    std::ofstream(dat(), std::ios::binary) << bytes;
+    list.open();
+  }
+  std::filesystem::path dat() const {
+    return std::filesystem::path(folder.path().toStdString()) / kDat;
+  }
+  std::optional<std::string> file() const {
+    if (!std::filesystem::exists(dat())) return std::nullopt;
+    std::ifstream in(dat(), std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  }
+
+  QTemporaryDir folder;
+  PosixListFiles files{folder.path().toStdString()};
+  Checklist list{files};
 };
 
 const std::string kThreeLists = record(QStringLiteral("北岳"), {QStringLiteral("テント")}) +
@@ -111,18 +142,6 @@ QString item(const QString& text) { return toQString(fitToWidth(toStdString(text
 QString stored(const std::string& text) { return toQString(text).trimmed(); }
 
 QString lines(const QStringList& each) { return each.join(QLatin1Char('\r')); }
-
-// What a failure to write says when CLIST.DAT changed under the window.
-QString changedUnder(const QString& failed, bool deleted) {
-  QStringList text = {failed,
-                      deleted ? QStringLiteral("CLIST.DAT がほかのプログラムで削除されています。")
-                              : QStringLiteral("CLIST.DAT がほかのプログラムで変更されています。"),
-                      QStringLiteral("ファイルには何も書き込んでいません。")};
-  if (deleted)
-    text << QStringLiteral("画面のリストはもうどのファイルにもなく、閉じるとなくなります。");
-  text << QStringLiteral("「戻る」で閉じてから開き直すと、CLIST.DAT をいまの状態で読み込みます。");
-  return lines(text);
-}
 
 // Lists "夏山1" ... "夏山<count>", the last cut after bytes of it where given.
 std::string numberedLists(int count, std::size_t lastBytes = kRecordSize) {
@@ -171,6 +190,8 @@ class ChecklistTest : public QObject {
   void aLeftScratchCopyIsTakenBackAsItIs();
   void anOutsideChangeIsNeverWrittenOver_data();
   void anOutsideChangeIsNeverWrittenOver();
+  void aChangedFileIsToldOnceAndBackClosesAtOnce_data();
+  void aChangedFileIsToldOnceAndBackClosesAtOnce();
   void aFailedSaveThenOneThatWorks_data();
   void aFailedSaveThenOneThatWorks();
   void addingBeyondTheLimitIsRefused();
@@ -693,23 +714,66 @@ void ChecklistTest::aLeftScratchCopyIsTakenBackAsItIs() {
   QCOMPARE(list.names()->count(), lists - 1);
 }
 
+const std::string kOwnLists = record(QStringLiteral("元1"), {QStringLiteral("元1の品")}) +
+                              record(QStringLiteral("元2"), {QStringLiteral("元2の品")}) +
+                              record(QStringLiteral("元3"), {QStringLiteral("元3の品")});
+
+// The lists of another program, "物1" ... "物<count>", each with an item.
+std::string otherLists(int count) {
+  std::string bytes;
+  for (int n = 1; n <= count; ++n)
+    bytes += record(QStringLiteral("物%1").arg(n), {QStringLiteral("物%1の品").arg(n)});
+  return bytes;
+}
+
+// What another program leaves as CLIST.DAT in place of three lists (but for a deletion):
+// three of its own where it keeps the length, else five.
+std::string otherFile(Outside change) {
+  return otherLists(change == Outside::OverwrittenSameLength ? 3 : 5);
+}
+
 void ChecklistTest::anOutsideChangeIsNeverWrittenOver_data() {
   QTest::addColumn<int>("change");
-  QTest::addColumn<std::string>("outside");
-  const std::string five = numberedLists(5);
-  for (const OutsideCase& c : kOutsideCases)
+  QTest::addColumn<QString>("removal");
+  QTest::addColumn<QString>("addition");
+  const QString removalDeleted = QStringLiteral(
+      "表示中のリストを削除できません。\r"
+      "CLIST.DAT がほかのプログラムで削除されています。\r"
+      "ファイルには何も書き込んでいません。\r"
+      "画面のリストはもうどのファイルにもなく、閉じるとなくなります。\r"
+      "「戻る」で閉じてから開き直すと、CLIST.DAT をいまの状態で読み込みます。");
+  const QString additionDeleted = QStringLiteral(
+      "リスト「冬山」を追加できません。\r"
+      "CLIST.DAT がほかのプログラムで削除されています。\r"
+      "ファイルには何も書き込んでいません。\r"
+      "画面のリストはもうどのファイルにもなく、閉じるとなくなります。\r"
+      "「戻る」で閉じてから開き直すと、CLIST.DAT をいまの状態で読み込みます。");
+  const QString removalChanged = QStringLiteral(
+      "表示中のリストを削除できません。\r"
+      "CLIST.DAT がほかのプログラムで変更されています。\r"
+      "ファイルには何も書き込んでいません。\r"
+      "「戻る」で閉じてから開き直すと、CLIST.DAT をいまの状態で読み込みます。");
+  const QString additionChanged = QStringLiteral(
+      "リスト「冬山」を追加できません。\r"
+      "CLIST.DAT がほかのプログラムで変更されています。\r"
+      "ファイルには何も書き込んでいません。\r"
+      "「戻る」で閉じてから開き直すと、CLIST.DAT をいまの状態で読み込みます。");
+  for (const OutsideCase& c : kOutsideCases) {
+    const bool deleted = c.change == Outside::Deleted;
     QTest::newRow(c.label) << static_cast<int>(c.change)
-                           << (c.change == Outside::Deleted                 ? std::string()
-                               : c.change == Outside::OverwrittenSameLength ? numberedLists(3)
-                                                                            : five);
+                           << (deleted ? removalDeleted : removalChanged)
+                           << (deleted ? additionDeleted : additionChanged);
+  }
 }
 
 // Another program replaces, deletes or writes over CLIST.DAT while the window is open: a
 // removal and an add write nothing, say why, and the window goes on.
 void ChecklistTest::anOutsideChangeIsNeverWrittenOver() {
   QFETCH(int, change);
-  QFETCH(std::string, outside);
+  QFETCH(QString, removal);
+  QFETCH(QString, addition);
   const bool deleted = static_cast<Outside>(change) == Outside::Deleted;
+  const std::string outside = otherFile(static_cast<Outside>(change));
   Checklist list(kThreeLists);
   list.open();
   list.choose(1);
@@ -720,10 +784,8 @@ void ChecklistTest::anOutsideChangeIsNeverWrittenOver() {
   QCOMPARE(list.fakes.boxes.shown,
            QList<Box>({{QStringLiteral("表示中のリストを削除してもよいですか"), 49,
                         QStringLiteral("削除"), list.window.get()},
-                       {changedUnder(QStringLiteral("表示中のリストを削除できません。"), deleted),
-                        48, error, list.window.get()},
-                       {changedUnder(QStringLiteral("リスト「冬山」を追加できません。"), deleted),
-                        48, error, list.window.get()}}));
+                       {removal, 48, error, list.window.get()},
+                       {addition, 48, error, list.window.get()}}));
   QCOMPARE(list.fakes.listFiles.contents(kDat),
            deleted ? std::nullopt : std::optional<std::string>(outside));
   QVERIFY(!list.fakes.listFiles.contents(kScratchFileName));
@@ -738,6 +800,60 @@ void ChecklistTest::anOutsideChangeIsNeverWrittenOver() {
   list.click("Command2");
   QVERIFY(!list.window->isVisible());
   QCOMPARE(list.fakes.listFiles.openHandles(), 0);
+}
+
+void ChecklistTest::aChangedFileIsToldOnceAndBackClosesAtOnce_data() {
+  QTest::addColumn<int>("change");
+  QTest::addColumn<bool>("leftByBack");
+  QTest::addColumn<QString>("says");
+  const QString deleted = QStringLiteral(
+      "リスト「元2」の変更を保存できません。\r"
+      "CLIST.DAT がほかのプログラムで削除されています。\r"
+      "ファイルには何も書き込んでいません。\r"
+      "画面のリストはもうどのファイルにもなく、閉じるとなくなります。\r"
+      "「戻る」で閉じてから開き直すと、CLIST.DAT をいまの状態で読み込みます。");
+  const QString changed = QStringLiteral(
+      "リスト「元2」の変更を保存できません。\r"
+      "CLIST.DAT がほかのプログラムで変更されています。\r"
+      "ファイルには何も書き込んでいません。\r"
+      "「戻る」で閉じてから開き直すと、CLIST.DAT をいまの状態で読み込みます。");
+  for (const OutsideCase& c : kOutsideCases)
+    QTest::newRow(c.label) << static_cast<int>(c.change) << false
+                           << (c.change == Outside::Deleted ? deleted : changed);
+  QTest::newRow("OverwrittenInPlaceLonger, left by 戻る")
+      << static_cast<int>(Outside::OverwrittenLonger) << true << changed;
+}
+
+// On disk: another program replaces, deletes or copies over CLIST.DAT, then an edit is left
+// with Tab, or by a click on "戻る", which the box then spends. That is said once: no later
+// check can pass, so later boxes left try no save, and the next click on "戻る" closes the
+// window. The other program's file stays as it is.
+void ChecklistTest::aChangedFileIsToldOnceAndBackClosesAtOnce() {
+  QFETCH(int, change);
+  QFETCH(bool, leftByBack);
+  QFETCH(QString, says);
+  OnDisk disk(kOwnLists);
+  Checklist& list = disk.list;
+  list.choose(1);
+  const auto outside = static_cast<Outside>(change);
+  changeOnDisk(disk.dat(), outside, otherFile(outside));
+  list.type(2, QStringLiteral("ロープ"));
+  if (leftByBack)
+    list.click("Command2");
+  else
+    QTest::keyClick(list.box(2), Qt::Key_Tab);
+  QCOMPARE(list.fakes.boxes.shown,
+           QList<Box>({{says, 48, QStringLiteral("エラー"), list.window.get()}}));
+  QVERIFY(list.window->isVisible());
+  QTest::qWait(0);
+  list.type(3, QStringLiteral("傘"));
+  QTest::keyClick(list.box(3), Qt::Key_Tab);
+  QCOMPARE(list.box(3)->text().left(1), QStringLiteral("傘"));
+  list.click("Command2");
+  QVERIFY(!list.window->isVisible());
+  QCOMPARE(list.fakes.boxes.shown.size(), 1);
+  QCOMPARE(disk.file(),
+           outside == Outside::Deleted ? std::nullopt : std::optional(otherFile(outside)));
 }
 
 void ChecklistTest::aFailedSaveThenOneThatWorks_data() {
@@ -774,8 +890,12 @@ void ChecklistTest::aFailedSaveThenOneThatWorks() {
   list.type(6, QStringLiteral("傘"));
   list.click(list.box(7));
   QCOMPARE(list.fakes.boxes.shown.size(), 2);
-  QCOMPARE(list.fakes.boxes.shown.last().text,
-           changedUnder(QStringLiteral("リスト「夏山」の変更を保存できません。"), false));
+  QCOMPARE(
+      list.fakes.boxes.shown.last().text,
+      QStringLiteral("リスト「夏山」の変更を保存できません。\r"
+                     "CLIST.DAT がほかのプログラムで変更されています。\r"
+                     "ファイルには何も書き込んでいません。\r"
+                     "「戻る」で閉じてから開き直すと、CLIST.DAT をいまの状態で読み込みます。"));
   QCOMPARE(list.file(), outside);
 }
 

@@ -1,7 +1,13 @@
 #pragma once
 
+#include <sys/stat.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
 #include <ostream>
 #include <string>
+#include <thread>
 
 namespace tavrino::test {
 
@@ -37,6 +43,43 @@ void changeBehind(Files& files, Outside change, const std::string& name, const s
     case Outside::OverwrittenSameLength:
       files.overwriteBehind(name, bytes);
       break;
+  }
+}
+
+// The change made on a real folder, as mv, rm and cp make it; bytes are the file it leaves.
+inline void changeOnDisk(const std::filesystem::path& dat, Outside change,
+                         const std::string& bytes) {
+  const auto write = [&](const std::filesystem::path& to) {
+    std::ofstream(to, std::ios::binary | std::ios::trunc) << bytes;
+  };
+  switch (change) {
+    case Outside::Deleted:
+      std::filesystem::remove(dat);
+      break;
+    case Outside::Renamed: {
+      std::filesystem::path other = dat;
+      other += ".new";
+      write(other);
+      std::filesystem::rename(other, dat);
+      break;
+    }
+    case Outside::OverwrittenLonger:
+    case Outside::OverwrittenSameLength: {
+      // Until the change time moves on: within one tick of the file system's clock a copy
+      // of the same length cannot be told from the program's own last write.
+      struct stat before {};
+      struct stat after {};
+      ::stat(dat.c_str(), &before);
+      for (;;) {
+        write(dat);
+        ::stat(dat.c_str(), &after);
+        if (after.st_ctim.tv_sec != before.st_ctim.tv_sec ||
+            after.st_ctim.tv_nsec != before.st_ctim.tv_nsec)
+          break;
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+      }
+      break;
+    }
   }
 }
 
