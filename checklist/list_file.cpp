@@ -79,8 +79,21 @@ void ListFile::restamp() {
     stamp_.reset();
 }
 
+// A deletion or a rename over CLIST.DAT moves the open file's change time as well (it loses
+// a name), yet leaves it as this program wrote it: only its length and write time tell
+// that another program wrote over it.
+FileError ListFile::checkOpenFileUnchanged() {
+  if (!stamp_) return {};
+  FileStamp now;
+  if (const int error = files_.stamp(handle_, now)) return fail(FileStep::Size, error);
+  if (now.length != stamp_->length || now.modified != stamp_->modified)
+    return fail(FileStep::Verify, ESTALE);
+  return {};
+}
+
 FileError ListFile::readRecords(std::uint64_t first, std::size_t count, std::string& bytes) {
   if (!isOpen()) return fail(FileStep::Open, EBADF);
+  if (FileError error = checkOpenFileUnchanged()) return error;
   bytes.assign(count * kRecordSize, ' ');
   std::size_t got = 0;
   if (const int error =

@@ -85,6 +85,9 @@ class ListFile {
   FileError copyWithout(std::uint64_t skipped, ListFiles::Handle scratch);
   // Whether CLIST.DAT bears the stamp of this program's last open or write.
   FileError checkUnchanged();
+  // Whether the open file holds what this program last left in it: no read shows another
+  // program's lists under the names read before.
+  FileError checkOpenFileUnchanged();
   // The stamp after a write of this program's own; none when it cannot be taken, which
   // refuses every write to come.
   void restamp();

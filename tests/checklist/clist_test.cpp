@@ -114,26 +114,6 @@ class Checklist {
   std::unique_ptr<CList> window;
 };
 
-// The checklist over the real POSIX files, CLIST.DAT in a folder of its own.
-struct OnDisk {
-  explicit OnDisk(const std::string& bytes) {
-    std::ofstream(dat(), std::ios::binary) << bytes;
-    list.open();
-  }
-  std::filesystem::path dat() const {
-    return std::filesystem::path(folder.path().toStdString()) / kDat;
-  }
-  std::optional<std::string> file() const {
-    if (!std::filesystem::exists(dat())) return std::nullopt;
-    std::ifstream in(dat(), std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-  }
-
-  QTemporaryDir folder;
-  PosixListFiles files{folder.path().toStdString()};
-  Checklist list{files};
-};
-
 const std::string kThreeLists = record(QStringLiteral("北岳"), {QStringLiteral("テント")}) +
                                 record(QStringLiteral("夏山"), {QStringLiteral("寝袋")}) +
                                 record(QStringLiteral("海"), {QStringLiteral("水着")});
@@ -192,6 +172,8 @@ class ChecklistTest : public QObject {
   void anOutsideChangeIsNeverWrittenOver();
   void aChangedFileIsToldOnceAndBackClosesAtOnce_data();
   void aChangedFileIsToldOnceAndBackClosesAtOnce();
+  void aListChosenAfterAChangeIsTheWindowsOwnOrNone_data();
+  void aListChosenAfterAChangeIsTheWindowsOwnOrNone();
   void aFailedSaveThenOneThatWorks_data();
   void aFailedSaveThenOneThatWorks();
   void addingBeyondTheLimitIsRefused();
@@ -789,11 +771,9 @@ void ChecklistTest::anOutsideChangeIsNeverWrittenOver() {
   QCOMPARE(list.fakes.listFiles.contents(kDat),
            deleted ? std::nullopt : std::optional<std::string>(outside));
   QVERIFY(!list.fakes.listFiles.contents(kScratchFileName));
-  // The names as read stay; a list can be chosen and printed, and "戻る" closes.
+  // The names as read stay; the list can be printed, and "戻る" closes.
   QCOMPARE(list.names()->count(), 3);
   QCOMPARE(list.names()->currentIndex(), 1);
-  list.choose(2);
-  QCOMPARE(list.names()->currentIndex(), 2);
   list.click("Command1");
   QCOMPARE(list.fakes.printer.printed, 1);
   QCOMPARE(list.fakes.boxes.shown.size(), 3);
@@ -801,6 +781,35 @@ void ChecklistTest::anOutsideChangeIsNeverWrittenOver() {
   QVERIFY(!list.window->isVisible());
   QCOMPARE(list.fakes.listFiles.openHandles(), 0);
 }
+
+// On disk, over the real POSIX files: the checklist opened over lists of its own in a
+// folder of its own, "元2" shown, when another program changes CLIST.DAT.
+struct ChangedOnDisk {
+  explicit ChangedOnDisk(Outside change) : change(change) {
+    std::ofstream(dat(), std::ios::binary) << kOwnLists;
+    list.open();
+    list.choose(1);
+    changeOnDisk(dat(), change, otherFile(change));
+  }
+  std::filesystem::path dat() const {
+    return std::filesystem::path(folder.path().toStdString()) / kDat;
+  }
+  std::optional<std::string> file() const {
+    if (!std::filesystem::exists(dat())) return std::nullopt;
+    std::ifstream in(dat(), std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  }
+  // What the other program left.
+  std::optional<std::string> outside() const {
+    if (change == Outside::Deleted) return std::nullopt;
+    return otherFile(change);
+  }
+
+  const Outside change;
+  QTemporaryDir folder;
+  PosixListFiles files{folder.path().toStdString()};
+  Checklist list{files};
+};
 
 void ChecklistTest::aChangedFileIsToldOnceAndBackClosesAtOnce_data() {
   QTest::addColumn<int>("change");
@@ -832,11 +841,8 @@ void ChecklistTest::aChangedFileIsToldOnceAndBackClosesAtOnce() {
   QFETCH(int, change);
   QFETCH(bool, leftByBack);
   QFETCH(QString, says);
-  OnDisk disk(kOwnLists);
+  ChangedOnDisk disk(static_cast<Outside>(change));
   Checklist& list = disk.list;
-  list.choose(1);
-  const auto outside = static_cast<Outside>(change);
-  changeOnDisk(disk.dat(), outside, otherFile(outside));
   list.type(2, QStringLiteral("ロープ"));
   if (leftByBack)
     list.click("Command2");
@@ -852,8 +858,44 @@ void ChecklistTest::aChangedFileIsToldOnceAndBackClosesAtOnce() {
   list.click("Command2");
   QVERIFY(!list.window->isVisible());
   QCOMPARE(list.fakes.boxes.shown.size(), 1);
-  QCOMPARE(disk.file(),
-           outside == Outside::Deleted ? std::nullopt : std::optional(otherFile(outside)));
+  QCOMPARE(disk.file(), disk.outside());
+}
+
+void ChecklistTest::aListChosenAfterAChangeIsTheWindowsOwnOrNone_data() {
+  QTest::addColumn<int>("change");
+  QTest::addColumn<QString>("says");
+  for (const OutsideCase& c : kOutsideCases)
+    QTest::newRow(c.label) << static_cast<int>(c.change)
+                           << (c.change == Outside::Renamed || c.change == Outside::Deleted
+                                   ? QString()
+                                   : QStringLiteral(
+                                         "リスト「元3」を読み込めません。\r"
+                                         "CLIST.DAT がほかのプログラムで変更されています。\r"
+                                         "ファイルには何も書き込んでいません。\r"
+                                         "「戻る」で閉じてから開き直すと、CLIST.DAT を"
+                                         "いまの状態で読み込みます。"));
+}
+
+// On disk: a list chosen after the change. Written over in place, the open file holds the
+// other program's lists now: a box, and none of them shows. Replaced by a rename or
+// deleted, the open file is still the window's own, and its lists show as they were.
+void ChecklistTest::aListChosenAfterAChangeIsTheWindowsOwnOrNone() {
+  QFETCH(int, change);
+  QFETCH(QString, says);
+  ChangedOnDisk disk(static_cast<Outside>(change));
+  Checklist& list = disk.list;
+  list.choose(2);
+  if (says.isEmpty()) {
+    QVERIFY(list.fakes.boxes.shown.isEmpty());
+    QCOMPARE(list.names()->currentIndex(), 2);
+    QCOMPARE(list.box(1)->text(), item(QStringLiteral("元3の品")));
+  } else {
+    QCOMPARE(list.fakes.boxes.shown,
+             QList<Box>({{says, 48, QStringLiteral("エラー"), list.window.get()}}));
+    QCOMPARE(list.names()->currentIndex(), -1);
+    for (int k = 1; k <= 30; ++k) QVERIFY(list.box(k)->text().isEmpty());
+  }
+  QCOMPARE(disk.file(), disk.outside());
 }
 
 void ChecklistTest::aFailedSaveThenOneThatWorks_data() {

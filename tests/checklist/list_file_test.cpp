@@ -305,9 +305,17 @@ TEST_P(ListFileOutsideChangeTest, NoSaveAppendOrRemovalWritesOverIt) {
   expectRefused(folder.listFile.write(0, list("Q")));
   expectRefused(folder.listFile.append(list("Q")));
   expectRefused(folder.listFile.remove(1));
-  // Reading goes on, from the file still open (the new bytes where it was written over).
+  // Reading goes on from the file still open where it is the program's own still, and is
+  // refused where another program wrote over it.
   ListRecord second;
-  EXPECT_FALSE(folder.listFile.read(1, second));
+  const FileError read = folder.listFile.read(1, second);
+  if (test::writtenOver(GetParam().change)) {
+    EXPECT_EQ(read.step, FileStep::Verify);
+    EXPECT_EQ(read.error, ESTALE);
+  } else {
+    EXPECT_FALSE(read);
+    EXPECT_EQ(second.name, fitToWidth("B", kNameWidth));
+  }
 }
 
 // The scratch copy is complete when the change comes: the check before its rename stops it.

@@ -196,6 +196,17 @@ TEST_P(PosixOutsideChangeTest, NoSaveAppendOrRemovalWritesOverIt) {
   expectRefused(listFile.append(list("Q")));
   expectRefused(listFile.remove(1));
   EXPECT_EQ(listFile.records(), 3u);
+  // A deletion or a rename over it moves the open file's change time too, and leaves the
+  // file as the program wrote it: reading goes on there only.
+  ListRecord second;
+  const FileError read = listFile.read(1, second);
+  if (test::writtenOver(GetParam().change)) {
+    EXPECT_EQ(read.step, FileStep::Verify);
+    EXPECT_EQ(read.error, ESTALE);
+  } else {
+    EXPECT_FALSE(read);
+    EXPECT_EQ(second.name, fitToWidth("B2", kNameWidth));
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Changes, PosixOutsideChangeTest, ::testing::ValuesIn(test::kOutsideCases),

@@ -22,6 +22,12 @@ struct OutsideCase {
   friend void PrintTo(const OutsideCase& c, std::ostream* os) { *os << c.label; }
 };
 
+// Whether the file the program has open is itself changed; a rename or a deletion takes only
+// its name, and it stays as the program left it.
+constexpr bool writtenOver(Outside change) {
+  return change == Outside::OverwrittenLonger || change == Outside::OverwrittenSameLength;
+}
+
 inline constexpr OutsideCase kOutsideCases[] = {
     {"ReplacedByARename", Outside::Renamed},
     {"Deleted", Outside::Deleted},
