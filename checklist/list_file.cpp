@@ -56,7 +56,7 @@ FileError ListFile::open() {
   FileStamp stamp;
   if (const int stampError = files_.stamp(handle, stamp)) {
     files_.close(handle);
-    return unlocked(fail(FileStep::Size, stampError));
+    return unlocked(fail(FileStep::Stamp, stampError));
   }
   handle_ = handle;
   stamp_ = stamp;
@@ -67,8 +67,10 @@ FileError ListFile::open() {
 
 FileError ListFile::checkUnchanged() {
   if (!stamp_) return fail(FileStep::Verify, ESTALE);
-  if (const int error = files_.verify(kListFileName, *stamp_)) return fail(FileStep::Verify, error);
-  return {};
+  const int error = files_.verify(kListFileName, *stamp_);
+  if (error == 0) return {};
+  // Any other answer is the stamp's own failure, which says nothing of another program.
+  return fail(error == ENOENT || error == ESTALE ? FileStep::Verify : FileStep::Stamp, error);
 }
 
 void ListFile::restamp() {
@@ -85,7 +87,7 @@ void ListFile::restamp() {
 FileError ListFile::checkOpenFileUnchanged() {
   if (!stamp_) return {};
   FileStamp now;
-  if (const int error = files_.stamp(handle_, now)) return fail(FileStep::Size, error);
+  if (const int error = files_.stamp(handle_, now)) return fail(FileStep::Stamp, error);
   if (now.length != stamp_->length || now.modified != stamp_->modified)
     return fail(FileStep::Verify, ESTALE);
   return {};

@@ -18,11 +18,11 @@ enum class FileStep {
   Lock,     // another copy of the program has the lists open
   Recover,  // CLIST.TMP could not take the place of a missing CLIST.DAT
   Open,
-  Size,
+  Stamp,  // CLIST.DAT's stamp, its length among it, could not be taken
   Read,
   Write,
   Flush,
-  Verify,  // CLIST.DAT is not as this program left it: ENOENT deleted, else changed
+  Verify,  // CLIST.DAT is not as this program left it: ENOENT deleted, ESTALE changed
   Close,
   Rename,
   FlushFolder,  // a removal took place, but the folder did not reach the disk

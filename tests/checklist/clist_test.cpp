@@ -901,24 +901,42 @@ void ChecklistTest::aListChosenAfterAChangeIsTheWindowsOwnOrNone() {
 void ChecklistTest::aFailedSaveThenOneThatWorks_data() {
   QTest::addColumn<int>("op");
   QTest::addColumn<bool>("torn");
-  QTest::newRow("torn write") << static_cast<int>(Op::Write) << true;
-  QTest::newRow("flush") << static_cast<int>(Op::Flush) << false;
+  QTest::addColumn<int>("error");
+  QTest::addColumn<QString>("says");
+  const QString ioError = QStringLiteral(
+      "リスト「夏山」の変更を保存できません。\r"
+      "ディスクの読み書きに失敗しました。\r"
+      "この変更は保存されていません。ファイルのリストは以前のままです。");
+  QTest::newRow("torn write") << static_cast<int>(Op::Write) << true << EIO << ioError;
+  QTest::newRow("flush") << static_cast<int>(Op::Flush) << false << EIO << ioError;
+  // The check before the write cannot take CLIST.DAT's stamp: that says nothing of another
+  // program.
+  QTest::newRow("stamp, I/O error") << static_cast<int>(Op::Verify) << false << EIO << ioError;
+  QTest::newRow("stamp, no access")
+      << static_cast<int>(Op::Verify) << false << EACCES
+      << QStringLiteral(
+             "リスト「夏山」の変更を保存できません。\r"
+             "このフォルダーまたはファイルに書き込む権限がありません。\r"
+             "この変更は保存されていません。ファイルのリストは以前のままです。");
 }
 
-// A failed save puts the old bytes back: the file is changed by the window's own hand, and
-// the next save goes ahead without a word. A change by another program after it is still
-// caught.
+// A save that a retry can mend leaves the old bytes in place, whatever the window's own hand
+// did to them, and the next save goes ahead without a word. A change by another program
+// after it is still caught.
 void ChecklistTest::aFailedSaveThenOneThatWorks() {
   QFETCH(int, op);
   QFETCH(bool, torn);
+  QFETCH(int, error);
+  QFETCH(QString, says);
   Checklist list(kThreeLists);
   list.open();
   list.choose(1);
   list.fakes.listFiles.tornWrites = torn;
-  list.fakes.listFiles.failAlways(static_cast<Op>(op), EIO);
+  list.fakes.listFiles.failAlways(static_cast<Op>(op), error);
   list.type(4, QStringLiteral("水筒"));
   list.click(list.box(5));
-  QCOMPARE(list.fakes.boxes.shown.size(), 1);
+  QCOMPARE(list.fakes.boxes.shown,
+           QList<Box>({{says, 48, QStringLiteral("エラー"), list.window.get()}}));
   QCOMPARE(list.file(), kThreeLists);
 
   list.fakes.listFiles.failAlways(static_cast<Op>(op), 0);
