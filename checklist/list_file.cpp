@@ -133,22 +133,51 @@ FileError ListFile::writeFlushed(std::uint64_t offset, const char* data, std::si
   return {};
 }
 
+// No lock binds other programs: one may still act between the check and the write itself.
+// What the write met is told by where CLIST.DAT leads afterwards, and by its length.
+FileError ListFile::confirmWritten(std::uint64_t length) {
+  FileStamp written;
+  if (files_.stamp(handle_, written) != 0) {
+    stamp_.reset();
+    return {};
+  }
+  const int error = files_.verify(kListFileName, written);
+  if (error == ENOENT || error == ESTALE) {
+    // The file written is no longer CLIST.DAT, but it is this program's own still: reads
+    // go on from it. The check before any write to come fails: its change time moved on.
+    stamp_ = written;
+    return fail(FileStep::Misplaced, error);
+  }
+  if (error != 0) {
+    stamp_.reset();
+    return {};
+  }
+  // Written over meanwhile: the old stamp stays, and refuses every read and write to come.
+  if (written.length != length) return fail(FileStep::WrittenOver, ESTALE);
+  stamp_ = written;
+  return {};
+}
+
 FileError ListFile::write(int position, const ListRecord& record) {
   if (!isOpen()) return fail(FileStep::Open, EBADF);
-  if (FileError error = checkUnchanged()) return error;
   const std::uint64_t offset = recordOffset(static_cast<std::uint64_t>(position) + 1);
-  // What stands there now, to put back should the save fail half-way.
+  // What stands there now, to put back should the save fail half-way; read before the
+  // check, so that the write itself follows it at once.
   std::string old(kRecordSize, ' ');
   std::size_t got = 0;
   if (const int error = files_.read(handle_, offset, old.data(), old.size(), got))
     return fail(FileStep::Read, error);
+  if (FileError error = checkUnchanged()) return error;
 
   const RecordBytes bytes = encodeRecord(record);
+  const std::uint64_t length = std::max(length_, offset + kRecordSize);
   const FileError failure = writeFlushed(offset, bytes.data(), bytes.size());
   if (!failure) {
-    length_ = std::max(length_, offset + kRecordSize);
-    restamp();
-    return {};
+    // A write that met another program's change keeps it: the old bytes are not this
+    // program's to put back into that program's file.
+    const FileError confirmed = confirmWritten(length);
+    if (!confirmed) length_ = length;
+    return confirmed;
   }
   // The old bytes back in place, and the old length where the save lengthened the file.
   if (files_.write(handle_, offset, old.data(), got) == 0 && offset + kRecordSize > length_)
@@ -172,10 +201,12 @@ FileError ListFile::append(const ListRecord& record) {
 
   const FileError failure = writeFlushed(start, bytes.data(), bytes.size());
   if (!failure) {
-    ++records_;
-    length_ = offset + kRecordSize;
-    restamp();
-    return {};
+    const FileError confirmed = confirmWritten(offset + kRecordSize);
+    if (!confirmed) {
+      ++records_;
+      length_ = offset + kRecordSize;
+    }
+    return confirmed;
   }
   // The file as it was: no half record to count as a list next time.
   files_.truncate(handle_, length_);

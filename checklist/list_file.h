@@ -23,6 +23,11 @@ enum class FileStep {
   Write,
   Flush,
   Verify,  // CLIST.DAT is not as this program left it: ENOENT deleted, ESTALE changed
+  // After a write that another program's change met: CLIST.DAT leads to another file
+  // (ESTALE) or nowhere (ENOENT), so the change is in no CLIST.DAT; or the file written
+  // was written over meanwhile, and the change may be in the other program's lists.
+  Misplaced,
+  WrittenOver,
   Close,
   Rename,
   FlushFolder,  // a removal took place, but the folder did not reach the disk
@@ -36,14 +41,17 @@ struct FileError {
   explicit operator bool() const { return error != 0; }
   // No retry can mend it: CLIST.DAT is no longer the file this program left, and every
   // later write while the file stays open is refused too.
-  bool isFinal() const { return step == FileStep::Verify; }
+  bool isFinal() const {
+    return step == FileStep::Verify || step == FileStep::Misplaced || step == FileStep::WrittenOver;
+  }
 };
 
 // CLIST.DAT, the packing lists as fixed records, under the lock of its folder while open.
 // Every write is flushed before it returns; a removal rewrites the file into CLIST.TMP and
 // renames that over CLIST.DAT, so either the old or the new file is whole on disk at every
 // moment. Other programs do not know the lock: nothing is written unless CLIST.DAT is still
-// the file as this program last left it.
+// the file as this program last left it, a write that a change met on its way is not called
+// done, and nothing is read from the open file once another program wrote over it.
 class ListFile {
  public:
   explicit ListFile(ListFiles& files);
@@ -67,9 +75,12 @@ class ListFile {
   // The names of lists 0 ... lists() - 1.
   FileError readNames(std::vector<std::string>& names);
   FileError read(int position, ListRecord& record);
-  // Over the record in place; a failed save leaves the old bytes in place.
+  // Over the record in place; a failed save leaves the old bytes in place, but for one that
+  // another program's change met (FileStep::Misplaced, WrittenOver): those bytes are not
+  // this program's to put back.
   FileError write(int position, const ListRecord& record);
-  // As a new last record; a failed append leaves the file as it was.
+  // As a new last record; a failed append leaves the file as it was, but for one that
+  // another program's change met, as above.
   FileError append(const ListRecord& record);
   // Rewrites the file without the list at position, keeping every other record (those
   // beyond what a count can list too). On a failure before the rename every list is kept;
@@ -88,6 +99,9 @@ class ListFile {
   // Whether the open file holds what this program last left in it: no read shows another
   // program's lists under the names read before.
   FileError checkOpenFileUnchanged();
+  // After a write of this program's own, flushed: the stamp it left, once CLIST.DAT is
+  // seen to lead still to the file written, at the length the write left.
+  FileError confirmWritten(std::uint64_t length);
   // The stamp after a write of this program's own; none when it cannot be taken, which
   // refuses every write to come.
   void restamp();

@@ -174,6 +174,8 @@ class ChecklistTest : public QObject {
   void aChangedFileIsToldOnceAndBackClosesAtOnce();
   void aListChosenAfterAChangeIsTheWindowsOwnOrNone_data();
   void aListChosenAfterAChangeIsTheWindowsOwnOrNone();
+  void aSaveThatMetAChangeIsNotCalledSaved_data();
+  void aSaveThatMetAChangeIsNotCalledSaved();
   void aFailedSaveThenOneThatWorks_data();
   void aFailedSaveThenOneThatWorks();
   void addingBeyondTheLimitIsRefused();
@@ -896,6 +898,67 @@ void ChecklistTest::aListChosenAfterAChangeIsTheWindowsOwnOrNone() {
     for (int k = 1; k <= 30; ++k) QVERIFY(list.box(k)->text().isEmpty());
   }
   QCOMPARE(disk.file(), disk.outside());
+}
+
+void ChecklistTest::aSaveThatMetAChangeIsNotCalledSaved_data() {
+  QTest::addColumn<int>("change");
+  QTest::addColumn<QString>("says");
+  QTest::newRow("ReplacedByARename")
+      << static_cast<int>(Outside::Renamed)
+      << QStringLiteral(
+             "リスト「夏山」の変更を保存できません。\r"
+             "CLIST.DAT がほかのプログラムでほかのファイルに置き換えられています。\r"
+             "変更はどの CLIST.DAT にも入っていません。\r"
+             "画面のリストはもうどのファイルにもなく、閉じるとなくなります。\r"
+             "「戻る」で閉じてから開き直すと、CLIST.DAT をいまの状態で読み込みます。");
+  QTest::newRow("Deleted") << static_cast<int>(Outside::Deleted)
+                           << QStringLiteral(
+                                  "リスト「夏山」の変更を保存できません。\r"
+                                  "CLIST.DAT がほかのプログラムで削除されています。\r"
+                                  "変更はどの CLIST.DAT にも入っていません。\r"
+                                  "画面のリストはもうどのファイルにもなく、閉じるとなくなります。\r"
+                                  "「戻る」で閉じてから開き直すと、CLIST.DAT をいまの状態で"
+                                  "読み込みます。");
+  QTest::newRow("OverwrittenInPlaceLonger")
+      << static_cast<int>(Outside::OverwrittenLonger)
+      << QStringLiteral(
+             "リスト「夏山」の変更を保存できません。\r"
+             "CLIST.DAT がほかのプログラムで書き換えられています。\r"
+             "変更はそのプログラムが書いた CLIST.DAT に入ったかもしれません。\r"
+             "「戻る」で閉じてから開き直すと、CLIST.DAT をいまの状態で読み込みます。");
+}
+
+// Another program's change lands after the check, right before the write itself: the box
+// says where the change went, the edit stays unsaved in its box, and the window writes no
+// more: an add is refused, and "戻る" closes at once.
+void ChecklistTest::aSaveThatMetAChangeIsNotCalledSaved() {
+  QFETCH(int, change);
+  QFETCH(QString, says);
+  Checklist list(kThreeLists);
+  list.open();
+  list.choose(1);
+  bool changed = false;
+  list.fakes.listFiles.onOperation = [&](Op op) {
+    if (op != Op::Write || changed) return;
+    changed = true;
+    changeBehind(list.fakes.listFiles, static_cast<Outside>(change), kDat,
+                 otherFile(static_cast<Outside>(change)));
+  };
+  list.type(4, QStringLiteral("水筒"));
+  QTest::keyClick(list.box(4), Qt::Key_Tab);
+  QCOMPARE(list.fakes.boxes.shown,
+           QList<Box>({{says, 48, QStringLiteral("エラー"), list.window.get()}}));
+  QCOMPARE(list.window->changed(), -1);
+  QCOMPARE(list.box(4)->text().left(2), QStringLiteral("水筒"));
+  const std::optional<std::string> left = list.fakes.listFiles.contents(kDat);
+  QTest::qWait(0);
+  list.add(QStringLiteral("冬山"));
+  QCOMPARE(list.fakes.boxes.shown.size(), 2);
+  QCOMPARE(list.names()->count(), 3);
+  list.click("Command2");
+  QVERIFY(!list.window->isVisible());
+  QCOMPARE(list.fakes.boxes.shown.size(), 2);
+  QCOMPARE(list.fakes.listFiles.contents(kDat), left);
 }
 
 void ChecklistTest::aFailedSaveThenOneThatWorks_data() {

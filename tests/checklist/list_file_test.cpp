@@ -336,6 +336,69 @@ INSTANTIATE_TEST_SUITE_P(Changes, ListFileOutsideChangeTest,
                          ::testing::ValuesIn(test::kOutsideCases),
                          [](const auto& info) { return std::string(info.param.label); });
 
+struct AstrayCase {
+  const char* label;
+  Outside change;
+  FileStep step;  // what the write answers
+  int error;
+  friend void PrintTo(const AstrayCase& c, std::ostream* os) { *os << c.label; }
+};
+
+// Another program changes CLIST.DAT after the check, right before the write itself: the write
+// goes to a file that is no longer CLIST.DAT, or into the other program's file.
+class ListFileWriteAstrayTest : public ::testing::TestWithParam<AstrayCase> {
+ protected:
+  void SetUp() override {
+    ASSERT_FALSE(folder.listFile.open());
+    folder.files.onOperation = [this](Op op) {
+      if (op != Op::Write || changed_) return;
+      changed_ = true;
+      test::changeBehind(folder.files, GetParam().change, kDat,
+                         outsideFile(GetParam().change).value_or(""));
+    };
+  }
+
+  // Refused, not said to be done, and so is the next save; the other program's file keeps
+  // what it holds, but for the record written where the write went into it: no old bytes
+  // are put back into it.
+  void expectAstray(const FileError& error, std::uint64_t position, const ListRecord& record) {
+    EXPECT_TRUE(changed_);
+    EXPECT_EQ(error.step, GetParam().step);
+    EXPECT_EQ(error.error, GetParam().error);
+    std::optional<std::string> after = outsideFile(GetParam().change);
+    if (GetParam().change == Outside::OverwrittenLonger)
+      after->replace(position * kRecordSize, kRecordSize, bytesOf(record));
+    EXPECT_EQ(folder.files.contents(kDat), after);
+    const FileError next = folder.listFile.write(0, list("R"));
+    EXPECT_EQ(next.step, FileStep::Verify);
+    EXPECT_EQ(next.error, GetParam().error);
+    EXPECT_EQ(folder.files.contents(kDat), after);
+  }
+
+  Folder folder{file({"A", "B", "C"})};
+
+ private:
+  bool changed_ = false;
+};
+
+TEST_P(ListFileWriteAstrayTest, ASaveIsRefused) {
+  expectAstray(folder.listFile.write(1, list("Q")), 1, list("Q"));
+}
+
+TEST_P(ListFileWriteAstrayTest, AnAppendIsRefused) {
+  expectAstray(folder.listFile.append(list("Q")), 3, list("Q"));
+  EXPECT_EQ(folder.listFile.records(), 3u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Changes, ListFileWriteAstrayTest,
+    ::testing::Values(AstrayCase{"ReplacedByARename", Outside::Renamed, FileStep::Misplaced,
+                                 ESTALE},
+                      AstrayCase{"Deleted", Outside::Deleted, FileStep::Misplaced, ENOENT},
+                      AstrayCase{"OverwrittenInPlaceLonger", Outside::OverwrittenLonger,
+                                 FileStep::WrittenOver, ESTALE}),
+    [](const auto& info) { return std::string(info.param.label); });
+
 struct PartialCase {
   const char* label;
   std::size_t kept;  // bytes of "A" then "B" the file holds
