@@ -218,7 +218,7 @@ bool CList::AddList(const QString& title, std::int16_t& index) {
   record.name = toStdString(title);
   if (const FileError error = file_.append(record)) {
     report(ListAction::Add, error, title);
-    return false;
+    if (!error.tookPlace()) return false;
   }
   index = ListCount;
   ++ListCount;
@@ -254,12 +254,13 @@ void CList::SaveList() {
   record.name = toStdString(cboName->currentText());
   for (int k = 0; k < kItemCount; ++k) record.items[k] = toStdString(txt[k]->text());
   if (const FileError error = file_.write(CurList, record)) {
-    // The edit stays in its box, unsaved; the next time a box is left, the save is tried
-    // again. The click that took the focus does nothing more.
+    // The click that took the focus does nothing more. Unless written all the same, the
+    // edit stays in its box, unsaved, and the next time a box is left the save is tried
+    // again where a retry can mend it.
     report(ListAction::Save, error, cboName->currentText());
     clickSpent_ = true;
     QTimer::singleShot(0, this, [this] { clickSpent_ = false; });
-    return;
+    if (!error.tookPlace()) return;
   }
   Changed = 0;
 }
@@ -311,7 +312,7 @@ void CList::btnRemoveClick() {
     return;
   if (const FileError error = file_.remove(CurList)) {
     report(ListAction::Remove, error);
-    if (error.step != FileStep::FlushFolder) return;
+    if (!error.tookPlace()) return;
   }
   cboName->clear();
   LoadListNames();

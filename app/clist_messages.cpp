@@ -53,6 +53,18 @@ QString failed(ListAction action, const QString& list) {
   return {};
 }
 
+// The first line where the write or removal took place, but what came after it failed.
+QString tookPlaceLine(ListAction action, const QString& list) {
+  switch (action) {
+    case ListAction::Save:
+      return list + QStringLiteral("の変更は書き込みましたが、");
+    case ListAction::Add:
+      return list + QStringLiteral("を追加しましたが、");
+    default:
+      return QStringLiteral("表示中のリストを削除しましたが、");
+  }
+}
+
 // A write refused, or gone astray, because CLIST.DAT is no longer as the window left it.
 // What the window shows is then in no file, or in one that is no longer CLIST.DAT.
 QString changedUnder(const QString& failedLine, const FileError& error) {
@@ -91,8 +103,19 @@ QString listFileFailure(ListAction action, const FileError& error, const QString
                                         "Tavrino が使っています。"),
                          QStringLiteral("そちらの持ち物リストを閉じてから開いてください。")});
   const QString first = failed(action, QStringLiteral("リスト") + quoted(name));
-  if (error.isFinal()) return changedUnder(first, error);
   const QString why = reason(error.error);
+  const QString reopen = QStringLiteral("「戻る」で閉じてから開き直してください。");
+  if (error.step == FileStep::Unconfirmed)
+    return messageLines({tookPlaceLine(action, QStringLiteral("リスト") + quoted(name)) +
+                             QStringLiteral("CLIST.DAT を確かめられません。"),
+                         why,
+                         QStringLiteral("この画面でのこれからの変更は書き込みません。") + reopen});
+  if (error.step == FileStep::Refused)
+    return messageLines({first,
+                         QStringLiteral("前の書き込みのあと CLIST.DAT を確かめられなかったので、"
+                                        "この画面ではもう書き込みません。"),
+                         reopen});
+  if (error.isFinal()) return changedUnder(first, error);
   const QString unchanged = QStringLiteral("ファイルのリストは以前のままです。");
   switch (action) {
     case ListAction::Load:

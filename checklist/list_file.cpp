@@ -66,19 +66,22 @@ FileError ListFile::open() {
 }
 
 FileError ListFile::checkUnchanged() {
-  if (!stamp_) return fail(FileStep::Verify, ESTALE);
+  // The state an earlier write of this program's own left is unknown.
+  if (!stamp_) return fail(FileStep::Refused, ESTALE);
   const int error = files_.verify(kListFileName, *stamp_);
   if (error == 0) return {};
   // Any other answer is the stamp's own failure, which says nothing of another program.
   return fail(error == ENOENT || error == ESTALE ? FileStep::Verify : FileStep::Stamp, error);
 }
 
-void ListFile::restamp() {
+int ListFile::restamp() {
   FileStamp stamp;
-  if (files_.stamp(handle_, stamp) == 0)
+  const int error = files_.stamp(handle_, stamp);
+  if (error == 0)
     stamp_ = stamp;
   else
     stamp_.reset();
+  return error;
 }
 
 // A deletion or a rename over CLIST.DAT moves the open file's change time as well (it loses
@@ -136,11 +139,13 @@ FileError ListFile::writeFlushed(std::uint64_t offset, const char* data, std::si
 // No lock binds other programs: one may still act between the check and the write itself.
 // What the write met is told by where CLIST.DAT leads afterwards, and by its length.
 FileError ListFile::confirmWritten(std::uint64_t length) {
-  FileStamp written;
-  if (files_.stamp(handle_, written) != 0) {
+  // A stamp taken later would take in whatever another program did meanwhile.
+  const auto unconfirmed = [this](int error) {
     stamp_.reset();
-    return {};
-  }
+    return fail(FileStep::Unconfirmed, error);
+  };
+  FileStamp written;
+  if (const int error = files_.stamp(handle_, written)) return unconfirmed(error);
   const int error = files_.verify(kListFileName, written);
   if (error == ENOENT || error == ESTALE) {
     // The file written is no longer CLIST.DAT, but it is this program's own still: reads
@@ -148,10 +153,7 @@ FileError ListFile::confirmWritten(std::uint64_t length) {
     stamp_ = written;
     return fail(FileStep::Misplaced, error);
   }
-  if (error != 0) {
-    stamp_.reset();
-    return {};
-  }
+  if (error != 0) return unconfirmed(error);
   // Written over meanwhile: the old stamp stays, and refuses every read and write to come.
   if (written.length != length) return fail(FileStep::WrittenOver, ESTALE);
   stamp_ = written;
@@ -176,7 +178,7 @@ FileError ListFile::write(int position, const ListRecord& record) {
     // A write that met another program's change keeps it: the old bytes are not this
     // program's to put back into that program's file.
     const FileError confirmed = confirmWritten(length);
-    if (!confirmed) length_ = length;
+    if (!confirmed || confirmed.tookPlace()) length_ = length;
     return confirmed;
   }
   // The old bytes back in place, and the old length where the save lengthened the file.
@@ -202,7 +204,7 @@ FileError ListFile::append(const ListRecord& record) {
   const FileError failure = writeFlushed(start, bytes.data(), bytes.size());
   if (!failure) {
     const FileError confirmed = confirmWritten(offset + kRecordSize);
-    if (!confirmed) {
+    if (!confirmed || confirmed.tookPlace()) {
       ++records_;
       length_ = offset + kRecordSize;
     }
@@ -262,8 +264,9 @@ FileError ListFile::remove(int position) {
   --records_;
   length_ = records_ * kRecordSize;
   // The rename moved the new file's change time.
-  restamp();
+  const int stampError = restamp();
   if (const int error = files_.flushFolder()) return fail(FileStep::FlushFolder, error);
+  if (stampError) return fail(FileStep::Unconfirmed, stampError);
   return {};
 }
 

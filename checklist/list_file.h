@@ -28,6 +28,10 @@ enum class FileStep {
   // was written over meanwhile, and the change may be in the other program's lists.
   Misplaced,
   WrittenOver,
+  // Written, but CLIST.DAT could not be seen to be the file written (a stamp that cannot
+  // be taken): every later write is refused as Refused.
+  Unconfirmed,
+  Refused,
   Close,
   Rename,
   FlushFolder,  // a removal took place, but the folder did not reach the disk
@@ -39,11 +43,15 @@ struct FileError {
   int error = 0;     // errno; 0 is no failure
   std::string file;  // the file concerned
   explicit operator bool() const { return error != 0; }
-  // No retry can mend it: CLIST.DAT is no longer the file this program left, and every
-  // later write while the file stays open is refused too.
+  // No retry can mend it: CLIST.DAT is no longer the file this program left, or cannot be
+  // told to be, and every later write while the file stays open is refused too.
   bool isFinal() const {
-    return step == FileStep::Verify || step == FileStep::Misplaced || step == FileStep::WrittenOver;
+    return step == FileStep::Verify || step == FileStep::Misplaced ||
+           step == FileStep::WrittenOver || step == FileStep::Unconfirmed ||
+           step == FileStep::Refused;
   }
+  // The write or removal took place all the same: what failed came after it.
+  bool tookPlace() const { return step == FileStep::Unconfirmed || step == FileStep::FlushFolder; }
 };
 
 // CLIST.DAT, the packing lists as fixed records, under the lock of its folder while open.
@@ -102,9 +110,9 @@ class ListFile {
   // After a write of this program's own, flushed: the stamp it left, once CLIST.DAT is
   // seen to lead still to the file written, at the length the write left.
   FileError confirmWritten(std::uint64_t length);
-  // The stamp after a write of this program's own; none when it cannot be taken, which
-  // refuses every write to come.
-  void restamp();
+  // The stamp after a write of this program's own; none when it cannot be taken (the
+  // errno returned), which refuses every write to come.
+  int restamp();
   FileError fail(FileStep step, int error, const char* file = kListFileName);
 
   ListFiles& files_;

@@ -176,6 +176,8 @@ class ChecklistTest : public QObject {
   void aListChosenAfterAChangeIsTheWindowsOwnOrNone();
   void aSaveThatMetAChangeIsNotCalledSaved_data();
   void aSaveThatMetAChangeIsNotCalledSaved();
+  void aSaveWhoseFileCannotBeCheckedIsTheLast_data();
+  void aSaveWhoseFileCannotBeCheckedIsTheLast();
   void aFailedSaveThenOneThatWorks_data();
   void aFailedSaveThenOneThatWorks();
   void addingBeyondTheLimitIsRefused();
@@ -959,6 +961,63 @@ void ChecklistTest::aSaveThatMetAChangeIsNotCalledSaved() {
   QVERIFY(!list.window->isVisible());
   QCOMPARE(list.fakes.boxes.shown.size(), 2);
   QCOMPARE(list.fakes.listFiles.contents(kDat), left);
+}
+
+void ChecklistTest::aSaveWhoseFileCannotBeCheckedIsTheLast_data() {
+  QTest::addColumn<int>("op");
+  QTest::addColumn<int>("error");
+  QTest::addColumn<QString>("says");
+  QTest::newRow("stamp of the file written")
+      << static_cast<int>(Op::Stamp) << EIO
+      << QStringLiteral(
+             "リスト「夏山」の変更は書き込みましたが、CLIST.DAT を確かめられません。\r"
+             "ディスクの読み書きに失敗しました。\r"
+             "この画面でのこれからの変更は書き込みません。「戻る」で閉じてから開き直してください"
+             "。");
+  QTest::newRow("stamp of CLIST.DAT")
+      << static_cast<int>(Op::Verify) << EACCES
+      << QStringLiteral(
+             "リスト「夏山」の変更は書き込みましたが、CLIST.DAT を確かめられません。\r"
+             "このフォルダーまたはファイルに書き込む権限がありません。\r"
+             "この画面でのこれからの変更は書き込みません。「戻る」で閉じてから開き直してください"
+             "。");
+}
+
+// After a save that took place, a stamp that cannot be taken leaves the file's state
+// unknown: a stamp taken later would take in another program's change. The box says the
+// change is written and why nothing more will be; later boxes left try no save, an add is
+// refused, and "戻る" closes at once.
+void ChecklistTest::aSaveWhoseFileCannotBeCheckedIsTheLast() {
+  QFETCH(int, op);
+  QFETCH(int, error);
+  QFETCH(QString, says);
+  Checklist list(kThreeLists);
+  list.open();
+  list.choose(1);
+  list.fakes.listFiles.onOperation = [&](Op done) {
+    if (done == Op::Write) list.fakes.listFiles.failAlways(static_cast<Op>(op), error);
+  };
+  list.type(4, QStringLiteral("水筒"));
+  QTest::keyClick(list.box(4), Qt::Key_Tab);
+  QCOMPARE(list.fakes.boxes.shown,
+           QList<Box>({{says, 48, QStringLiteral("エラー"), list.window.get()}}));
+  QCOMPARE(stored(list.stored(1).items[3]), QStringLiteral("水筒"));
+  QCOMPARE(list.window->changed(), 0);
+  const std::string saved = list.file();
+  QTest::qWait(0);
+  list.type(5, QStringLiteral("傘"));
+  QTest::keyClick(list.box(5), Qt::Key_Tab);
+  list.add(QStringLiteral("冬山"));
+  QCOMPARE(list.fakes.boxes.shown.size(), 2);
+  QCOMPARE(list.fakes.boxes.shown.last().text,
+           QStringLiteral("リスト「冬山」を追加できません。\r"
+                          "前の書き込みのあと CLIST.DAT を確かめられなかったので、"
+                          "この画面ではもう書き込みません。\r"
+                          "「戻る」で閉じてから開き直してください。"));
+  list.click("Command2");
+  QVERIFY(!list.window->isVisible());
+  QCOMPARE(list.fakes.boxes.shown.size(), 2);
+  QCOMPARE(list.file(), saved);
 }
 
 void ChecklistTest::aFailedSaveThenOneThatWorks_data() {

@@ -213,7 +213,7 @@ TEST(ListFileFaults, RemovalKeepsEveryListUntilItsRename) {
   atEveryFault(
       before, after, false, [](ListFile& f) { return f.remove(1); },
       [&](Folder& folder, const FileError& error) {
-        if (error && error.step != FileStep::FlushFolder) {
+        if (error && !error.tookPlace()) {
           EXPECT_EQ(folder.files.contents(kDat), before);
           EXPECT_FALSE(folder.files.contents(kTmp));
           EXPECT_EQ(folder.listFile.records(), 3u);
@@ -227,14 +227,17 @@ TEST(ListFileFaults, RemovalKeepsEveryListUntilItsRename) {
       });
 }
 
-// A failed write leaves the file as before. Only a fault at the stamp taken after a write
-// lets it succeed: it is then said to be done, and, with the file's state unknown, the next
-// write is refused.
+// A failed write leaves the file as before. Only a fault at the stamps taken after a write
+// lets it take place: that is said, with the fault's reason, and, with the file's state
+// unknown, the next write is refused.
 void expectAsSaid(Folder& folder, const FileError& error, const std::string& before,
                   const std::string& after) {
-  EXPECT_EQ(folder.files.contents(kDat), error ? before : after);
-  if (!error) {
-    EXPECT_EQ(folder.listFile.write(0, list("Z")).step, FileStep::Verify);
+  const bool written = error.step == FileStep::Unconfirmed;
+  EXPECT_EQ(folder.files.contents(kDat), written ? after : before);
+  if (written) {
+    EXPECT_EQ(error.error, EIO);
+    EXPECT_EQ(folder.listFile.write(0, list("Z")).step, FileStep::Refused);
+    EXPECT_EQ(folder.files.contents(kDat), after);
   }
 }
 
@@ -259,7 +262,7 @@ TEST(ListFileFaults, AFailedAppendLeavesTheFileAsItWas) {
         before, after, torn, [](ListFile& f) { return f.append(list("C")); },
         [&](Folder& folder, const FileError& error) {
           expectAsSaid(folder, error, before, after);
-          EXPECT_EQ(folder.listFile.records(), error ? 2u : 3u);
+          EXPECT_EQ(folder.listFile.records(), error.step == FileStep::Unconfirmed ? 3u : 2u);
         });
 }
 
