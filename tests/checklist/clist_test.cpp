@@ -793,7 +793,7 @@ struct ChangedOnDisk {
     std::ofstream(dat(), std::ios::binary) << kOwnLists;
     list.open();
     list.choose(1);
-    changeOnDisk(dat(), change, otherFile(change));
+    if (!changeOnDisk(dat(), change, otherFile(change))) qFatal("CLIST.DAT not changed as asked");
   }
   std::filesystem::path dat() const {
     return std::filesystem::path(folder.path().toStdString()) / kDat;

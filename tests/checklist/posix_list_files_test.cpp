@@ -167,7 +167,7 @@ class PosixOutsideChangeTest : public PosixListFilesTest,
   }
 
   void changeBehind() const {
-    test::changeOnDisk(path(kListFileName), GetParam().change, outside());
+    ASSERT_TRUE(test::changeOnDisk(path(kListFileName), GetParam().change, outside()));
   }
 
   void expectRefused(const FileError& error) const {

@@ -53,21 +53,22 @@ void changeBehind(Files& files, Outside change, const std::string& name, const s
 }
 
 // The change made on a real folder, as mv, rm and cp make it; bytes are the file it leaves.
-inline void changeOnDisk(const std::filesystem::path& dat, Outside change,
-                         const std::string& bytes) {
+// False where it could not be made so: a copy in place that got a new file, a file that
+// cannot be seen.
+[[nodiscard]] inline bool changeOnDisk(const std::filesystem::path& dat, Outside change,
+                                       const std::string& bytes) {
   const auto write = [&](const std::filesystem::path& to) {
-    std::ofstream(to, std::ios::binary | std::ios::trunc) << bytes;
+    return static_cast<bool>(std::ofstream(to, std::ios::binary | std::ios::trunc) << bytes);
   };
   switch (change) {
     case Outside::Deleted:
-      std::filesystem::remove(dat);
-      break;
+      return std::filesystem::remove(dat);
     case Outside::Renamed: {
       std::filesystem::path other = dat;
       other += ".new";
-      write(other);
+      if (!write(other)) return false;
       std::filesystem::rename(other, dat);
-      break;
+      return true;
     }
     case Outside::OverwrittenLonger:
     case Outside::OverwrittenSameLength: {
@@ -75,18 +76,18 @@ inline void changeOnDisk(const std::filesystem::path& dat, Outside change,
       // of the same length cannot be told from the program's own last write.
       struct stat before {};
       struct stat after {};
-      ::stat(dat.c_str(), &before);
+      if (::stat(dat.c_str(), &before) != 0) return false;
       for (;;) {
-        write(dat);
-        ::stat(dat.c_str(), &after);
+        if (!write(dat) || ::stat(dat.c_str(), &after) != 0) return false;
         if (after.st_ctim.tv_sec != before.st_ctim.tv_sec ||
             after.st_ctim.tv_nsec != before.st_ctim.tv_nsec)
           break;
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
       }
-      break;
+      return after.st_ino == before.st_ino;
     }
   }
+  return false;
 }
 
 }  // namespace tavrino::test
