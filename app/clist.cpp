@@ -162,6 +162,7 @@ void CList::tell(const QString& text, int style, const QString& title) {
 }
 
 void CList::report(ListAction action, const FileError& error, const QString& name) {
+  if (error.isFinal()) writesRefused_ = true;
   tell(listFileFailure(action, error, name), kStyleExclamation, QStringLiteral("エラー"));
 }
 
@@ -206,8 +207,8 @@ void CList::tellWhatOpeningFound(const std::vector<std::string>& names) {
          QStringLiteral("注意"));
   }
   if (file_.records() > static_cast<std::uint64_t>(kMaxLists))
-    tell(messageLines({QStringLiteral("CLIST.DAT には 32767 より多くのリストがあります。"),
-                       QStringLiteral("最初の 32767 のリストだけを表示します。ほかのリストも"
+    tell(messageLines({QStringLiteral("CLIST.DAT には 32767 件より多くのリストがあります。"),
+                       QStringLiteral("最初の 32767 件のリストだけを表示します。ほかのリストも"
                                       "ファイルに残ります。")}),
          kStyleExclamation, QStringLiteral("注意"));
 }
@@ -217,7 +218,7 @@ bool CList::AddList(const QString& title, std::int16_t& index) {
   record.name = toStdString(title);
   if (const FileError error = file_.append(record)) {
     report(ListAction::Add, error, title);
-    return false;
+    if (!error.tookPlace()) return false;
   }
   index = ListCount;
   ++ListCount;
@@ -245,18 +246,21 @@ void CList::ShowList(std::int16_t index) {
   Changed = 0;
 }
 
+// Once a write is refused for good, the box said so: the edit stays in its box, unsaved,
+// and leaving it says nothing more.
 void CList::SaveList() {
-  if (Changed != -1 || !isListShown()) return;
+  if (Changed != -1 || !isListShown() || writesRefused_) return;
   ListRecord record;
   record.name = toStdString(cboName->currentText());
   for (int k = 0; k < kItemCount; ++k) record.items[k] = toStdString(txt[k]->text());
   if (const FileError error = file_.write(CurList, record)) {
-    // The edit stays in its box, unsaved; the next time a box is left, the save is tried
-    // again. The click that took the focus does nothing more.
+    // The click that took the focus does nothing more. Unless written all the same, the
+    // edit stays in its box, unsaved, and the next time a box is left the save is tried
+    // again where a retry can mend it.
     report(ListAction::Save, error, cboName->currentText());
     clickSpent_ = true;
     QTimer::singleShot(0, this, [this] { clickSpent_ = false; });
-    return;
+    if (!error.tookPlace()) return;
   }
   Changed = 0;
 }
@@ -288,7 +292,7 @@ void CList::cboNameClick(int index) {
 
 void CList::btnAddClick() {
   if (ListCount >= kMaxLists) {
-    tell(messageLines({QStringLiteral("リストは 32767 までしか作れません。"),
+    tell(messageLines({QStringLiteral("リストは 32767 件までしか作れません。"),
                        QStringLiteral("リストを追加できません。")}),
          kStyleExclamation, QStringLiteral("注意"));
     return;
@@ -308,7 +312,7 @@ void CList::btnRemoveClick() {
     return;
   if (const FileError error = file_.remove(CurList)) {
     report(ListAction::Remove, error);
-    if (error.step != FileStep::FlushFolder) return;
+    if (!error.tookPlace()) return;
   }
   cboName->clear();
   LoadListNames();

@@ -76,6 +76,8 @@ class CList final : public PlacedDialog {
   bool loaded_ = true;
   // Set while the click that took the focus from a box whose save failed goes on.
   bool clickSpent_ = false;
+  // Set once a write is refused for good: leaving a box then tries no save.
+  bool writesRefused_ = false;
 
   // 16-bit, as the file's counts and positions are.
   std::int16_t ListCount = 0;

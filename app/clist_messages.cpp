@@ -53,16 +53,42 @@ QString failed(ListAction action, const QString& list) {
   return {};
 }
 
-// A write refused because CLIST.DAT is no longer as the window left it. What the window
-// shows is then in no file, or in one that is no longer CLIST.DAT.
+// The first line where the write or removal took place, but what came after it failed.
+QString tookPlaceLine(ListAction action, const QString& list) {
+  switch (action) {
+    case ListAction::Save:
+      return list + QStringLiteral("の変更は書き込みましたが、");
+    case ListAction::Add:
+      return list + QStringLiteral("を追加しましたが、");
+    default:
+      return QStringLiteral("表示中のリストを削除しましたが、");
+  }
+}
+
+// A write refused, or gone astray, because CLIST.DAT is no longer as the window left it.
+// What the window shows is then in no file, or in one that is no longer CLIST.DAT.
 QString changedUnder(const QString& failedLine, const FileError& error) {
   const bool deleted = error.error == ENOENT;
-  QStringList lines = {failedLine,
-                       deleted ? QStringLiteral("CLIST.DAT がほかのプログラムで削除されています。")
-                               : QStringLiteral("CLIST.DAT がほかのプログラムで変更されています。"),
-                       QStringLiteral("ファイルには何も書き込んでいません。")};
-  if (deleted)
-    lines << QStringLiteral("画面のリストはもうどのファイルにもなく、閉じるとなくなります。");
+  const QString gone = QStringLiteral("CLIST.DAT がほかのプログラムで削除されています。");
+  const QString inNoFile =
+      QStringLiteral("画面のリストはもうどのファイルにもなく、閉じるとなくなります。");
+  QStringList lines = {failedLine};
+  switch (error.step) {
+    case FileStep::Misplaced:
+      lines << (deleted ? gone
+                        : QStringLiteral("CLIST.DAT がほかのプログラムでほかのファイルに置き換え"
+                                         "られています。"))
+            << QStringLiteral("変更はどの CLIST.DAT にも入っていません。") << inNoFile;
+      break;
+    case FileStep::WrittenOver:
+      lines << QStringLiteral("CLIST.DAT がほかのプログラムで書き換えられています。")
+            << QStringLiteral("変更はそのプログラムが書いた CLIST.DAT に入ったかもしれません。");
+      break;
+    default:
+      lines << (deleted ? gone : QStringLiteral("CLIST.DAT がほかのプログラムで変更されています。"))
+            << QStringLiteral("ファイルには何も書き込んでいません。");
+      if (deleted) lines << inNoFile;
+  }
   lines << QStringLiteral("「戻る」で閉じてから開き直すと、CLIST.DAT をいまの状態で読み込みます。");
   return messageLines(lines);
 }
@@ -77,8 +103,19 @@ QString listFileFailure(ListAction action, const FileError& error, const QString
                                         "Tavrino が使っています。"),
                          QStringLiteral("そちらの持ち物リストを閉じてから開いてください。")});
   const QString first = failed(action, QStringLiteral("リスト") + quoted(name));
-  if (error.step == FileStep::Verify) return changedUnder(first, error);
   const QString why = reason(error.error);
+  const QString reopen = QStringLiteral("「戻る」で閉じてから開き直してください。");
+  if (error.step == FileStep::Unconfirmed)
+    return messageLines({tookPlaceLine(action, QStringLiteral("リスト") + quoted(name)) +
+                             QStringLiteral("CLIST.DAT を確かめられません。"),
+                         why,
+                         QStringLiteral("この画面でのこれからの変更は書き込みません。") + reopen});
+  if (error.step == FileStep::Refused)
+    return messageLines({first,
+                         QStringLiteral("前の書き込みのあと CLIST.DAT を確かめられなかったので、"
+                                        "この画面ではもう書き込みません。"),
+                         reopen});
+  if (error.isFinal()) return changedUnder(first, error);
   const QString unchanged = QStringLiteral("ファイルのリストは以前のままです。");
   switch (action) {
     case ListAction::Load:
@@ -114,7 +151,7 @@ QString listFileFailure(ListAction action, const FileError& error, const QString
 QString scratchCopyTakenBack(std::uint64_t lists, const std::optional<QString>& partialLast) {
   QStringList lines = {
       QStringLiteral("前回の削除が途中で止まっていました。"),
-      QStringLiteral("CLIST.TMP から %1 のリストを戻しました。").arg(lists),
+      QStringLiteral("CLIST.TMP から %1 件のリストを戻しました。").arg(lists),
       QStringLiteral("CLIST.TMP は削除の途中の写しなので、リストが欠けていることがあります。")};
   if (partialLast)
     lines << QStringLiteral("最後のリスト") + quoted(*partialLast) +

@@ -56,7 +56,7 @@ FileError ListFile::open() {
   FileStamp stamp;
   if (const int stampError = files_.stamp(handle, stamp)) {
     files_.close(handle);
-    return unlocked(fail(FileStep::Size, stampError));
+    return unlocked(fail(FileStep::Stamp, stampError));
   }
   handle_ = handle;
   stamp_ = stamp;
@@ -66,21 +66,39 @@ FileError ListFile::open() {
 }
 
 FileError ListFile::checkUnchanged() {
-  if (!stamp_) return fail(FileStep::Verify, ESTALE);
-  if (const int error = files_.verify(kListFileName, *stamp_)) return fail(FileStep::Verify, error);
-  return {};
+  // The state an earlier write of this program's own left is unknown.
+  if (!stamp_) return fail(FileStep::Refused, ESTALE);
+  const int error = files_.verify(kListFileName, *stamp_);
+  if (error == 0) return {};
+  // Any other answer is the stamp's own failure, which says nothing of another program.
+  return fail(error == ENOENT || error == ESTALE ? FileStep::Verify : FileStep::Stamp, error);
 }
 
-void ListFile::restamp() {
+int ListFile::restamp() {
   FileStamp stamp;
-  if (files_.stamp(handle_, stamp) == 0)
+  const int error = files_.stamp(handle_, stamp);
+  if (error == 0)
     stamp_ = stamp;
   else
     stamp_.reset();
+  return error;
+}
+
+// A deletion or a rename over CLIST.DAT moves the open file's change time as well (it loses
+// a name), yet leaves it as this program wrote it: only its length and write time tell
+// that another program wrote over it.
+FileError ListFile::checkOpenFileUnchanged() {
+  if (!stamp_) return {};
+  FileStamp now;
+  if (const int error = files_.stamp(handle_, now)) return fail(FileStep::Stamp, error);
+  if (now.length != stamp_->length || now.modified != stamp_->modified)
+    return fail(FileStep::Verify, ESTALE);
+  return {};
 }
 
 FileError ListFile::readRecords(std::uint64_t first, std::size_t count, std::string& bytes) {
   if (!isOpen()) return fail(FileStep::Open, EBADF);
+  if (FileError error = checkOpenFileUnchanged()) return error;
   bytes.assign(count * kRecordSize, ' ');
   std::size_t got = 0;
   if (const int error =
@@ -118,22 +136,50 @@ FileError ListFile::writeFlushed(std::uint64_t offset, const char* data, std::si
   return {};
 }
 
+// No lock binds other programs: one may still act between the check and the write itself.
+// What the write met is told by where CLIST.DAT leads afterwards, and by its length.
+FileError ListFile::confirmWritten(std::uint64_t length) {
+  // A stamp taken later would take in whatever another program did meanwhile.
+  const auto unconfirmed = [this](int error) {
+    stamp_.reset();
+    return fail(FileStep::Unconfirmed, error);
+  };
+  FileStamp written;
+  if (const int error = files_.stamp(handle_, written)) return unconfirmed(error);
+  const int error = files_.verify(kListFileName, written);
+  if (error == ENOENT || error == ESTALE) {
+    // The file written is no longer CLIST.DAT, but it is this program's own still: reads
+    // go on from it. The check before any write to come fails: its change time moved on.
+    stamp_ = written;
+    return fail(FileStep::Misplaced, error);
+  }
+  if (error != 0) return unconfirmed(error);
+  // Written over meanwhile: the old stamp stays, and refuses every read and write to come.
+  if (written.length != length) return fail(FileStep::WrittenOver, ESTALE);
+  stamp_ = written;
+  return {};
+}
+
 FileError ListFile::write(int position, const ListRecord& record) {
   if (!isOpen()) return fail(FileStep::Open, EBADF);
-  if (FileError error = checkUnchanged()) return error;
   const std::uint64_t offset = recordOffset(static_cast<std::uint64_t>(position) + 1);
-  // What stands there now, to put back should the save fail half-way.
+  // What stands there now, to put back should the save fail half-way; read before the
+  // check, so that the write itself follows it at once.
   std::string old(kRecordSize, ' ');
   std::size_t got = 0;
   if (const int error = files_.read(handle_, offset, old.data(), old.size(), got))
     return fail(FileStep::Read, error);
+  if (FileError error = checkUnchanged()) return error;
 
   const RecordBytes bytes = encodeRecord(record);
+  const std::uint64_t length = std::max(length_, offset + kRecordSize);
   const FileError failure = writeFlushed(offset, bytes.data(), bytes.size());
   if (!failure) {
-    length_ = std::max(length_, offset + kRecordSize);
-    restamp();
-    return {};
+    // A write that met another program's change keeps it: the old bytes are not this
+    // program's to put back into that program's file.
+    const FileError confirmed = confirmWritten(length);
+    if (!confirmed || confirmed.tookPlace()) length_ = length;
+    return confirmed;
   }
   // The old bytes back in place, and the old length where the save lengthened the file.
   if (files_.write(handle_, offset, old.data(), got) == 0 && offset + kRecordSize > length_)
@@ -157,10 +203,12 @@ FileError ListFile::append(const ListRecord& record) {
 
   const FileError failure = writeFlushed(start, bytes.data(), bytes.size());
   if (!failure) {
-    ++records_;
-    length_ = offset + kRecordSize;
-    restamp();
-    return {};
+    const FileError confirmed = confirmWritten(offset + kRecordSize);
+    if (!confirmed || confirmed.tookPlace()) {
+      ++records_;
+      length_ = offset + kRecordSize;
+    }
+    return confirmed;
   }
   // The file as it was: no half record to count as a list next time.
   files_.truncate(handle_, length_);
@@ -216,8 +264,9 @@ FileError ListFile::remove(int position) {
   --records_;
   length_ = records_ * kRecordSize;
   // The rename moved the new file's change time.
-  restamp();
+  const int stampError = restamp();
   if (const int error = files_.flushFolder()) return fail(FileStep::FlushFolder, error);
+  if (stampError) return fail(FileStep::Unconfirmed, stampError);
   return {};
 }
 

@@ -18,11 +18,20 @@ enum class FileStep {
   Lock,     // another copy of the program has the lists open
   Recover,  // CLIST.TMP could not take the place of a missing CLIST.DAT
   Open,
-  Size,
+  Stamp,  // CLIST.DAT's stamp, its length among it, could not be taken
   Read,
   Write,
   Flush,
-  Verify,  // CLIST.DAT is not as this program left it: ENOENT deleted, else changed
+  Verify,  // CLIST.DAT is not as this program left it: ENOENT deleted, ESTALE changed
+  // After a write that another program's change met: CLIST.DAT leads to another file
+  // (ESTALE) or nowhere (ENOENT), so the change is in no CLIST.DAT; or the file written
+  // was written over meanwhile, and the change may be in the other program's lists.
+  Misplaced,
+  WrittenOver,
+  // Written, but CLIST.DAT could not be seen to be the file written (a stamp that cannot
+  // be taken): every later write is refused as Refused.
+  Unconfirmed,
+  Refused,
   Close,
   Rename,
   FlushFolder,  // a removal took place, but the folder did not reach the disk
@@ -34,13 +43,23 @@ struct FileError {
   int error = 0;     // errno; 0 is no failure
   std::string file;  // the file concerned
   explicit operator bool() const { return error != 0; }
+  // No retry can mend it: CLIST.DAT is no longer the file this program left, or cannot be
+  // told to be, and every later write while the file stays open is refused too.
+  bool isFinal() const {
+    return step == FileStep::Verify || step == FileStep::Misplaced ||
+           step == FileStep::WrittenOver || step == FileStep::Unconfirmed ||
+           step == FileStep::Refused;
+  }
+  // The write or removal took place all the same: what failed came after it.
+  bool tookPlace() const { return step == FileStep::Unconfirmed || step == FileStep::FlushFolder; }
 };
 
 // CLIST.DAT, the packing lists as fixed records, under the lock of its folder while open.
 // Every write is flushed before it returns; a removal rewrites the file into CLIST.TMP and
 // renames that over CLIST.DAT, so either the old or the new file is whole on disk at every
 // moment. Other programs do not know the lock: nothing is written unless CLIST.DAT is still
-// the file as this program last left it.
+// the file as this program last left it, a write that a change met on its way is not called
+// done, and nothing is read from the open file once another program wrote over it.
 class ListFile {
  public:
   explicit ListFile(ListFiles& files);
@@ -64,9 +83,12 @@ class ListFile {
   // The names of lists 0 ... lists() - 1.
   FileError readNames(std::vector<std::string>& names);
   FileError read(int position, ListRecord& record);
-  // Over the record in place; a failed save leaves the old bytes in place.
+  // Over the record in place; a failed save leaves the old bytes in place, but for one that
+  // another program's change met (FileStep::Misplaced, WrittenOver): those bytes are not
+  // this program's to put back.
   FileError write(int position, const ListRecord& record);
-  // As a new last record; a failed append leaves the file as it was.
+  // As a new last record; a failed append leaves the file as it was, but for one that
+  // another program's change met, as above.
   FileError append(const ListRecord& record);
   // Rewrites the file without the list at position, keeping every other record (those
   // beyond what a count can list too). On a failure before the rename every list is kept;
@@ -82,9 +104,15 @@ class ListFile {
   FileError copyWithout(std::uint64_t skipped, ListFiles::Handle scratch);
   // Whether CLIST.DAT bears the stamp of this program's last open or write.
   FileError checkUnchanged();
-  // The stamp after a write of this program's own; none when it cannot be taken, which
-  // refuses every write to come.
-  void restamp();
+  // Whether the open file holds what this program last left in it: no read shows another
+  // program's lists under the names read before.
+  FileError checkOpenFileUnchanged();
+  // After a write of this program's own, flushed: the stamp it left, once CLIST.DAT is
+  // seen to lead still to the file written, at the length the write left.
+  FileError confirmWritten(std::uint64_t length);
+  // The stamp after a write of this program's own; none when it cannot be taken (the
+  // errno returned), which refuses every write to come.
+  int restamp();
   FileError fail(FileStep step, int error, const char* file = kListFileName);
 
   ListFiles& files_;

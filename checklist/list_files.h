@@ -8,8 +8,10 @@ namespace tavrino {
 
 // One state of one file: the file itself (device, inode), its length, and the times of its
 // last change and last write in nanoseconds. The change time (st_ctim) moves at every
-// write, truncation and rename and cannot be set back (cp -p, rsync -t set only the write
-// time), so a file written over in place, even at the same length, bears another stamp.
+// write, truncation, rename and name lost, and cannot be set back (cp -p, rsync -t set only
+// the write time), so a file written over in place bears another stamp. The times go by
+// the file system's clock, though: where that ticks coarsely, a copy of the same length
+// made within the tick of this program's own last write bears the same stamp, and passes.
 struct FileStamp {
   std::uint64_t device = 0;
   std::uint64_t inode = 0;
@@ -49,7 +51,8 @@ class ListFiles {
   virtual int truncate(Handle handle, std::uint64_t length) = 0;
   virtual int flush(Handle handle, Sync sync) = 0;
   // 0 when name leads to the file of stamp and that file bears it still; ENOENT when name
-  // leads nowhere (deleted), ESTALE when to another file or to the file changed since.
+  // leads nowhere (deleted), ESTALE when to another file or to the file changed since; any
+  // other errno when the stamp of what name leads to could not be taken.
   virtual int verify(const std::string& name, const FileStamp& stamp) = 0;
   virtual int close(Handle handle) = 0;
   // Puts from in the place of to in one step.

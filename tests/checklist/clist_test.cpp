@@ -6,13 +6,19 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QtTest>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <memory>
+#include <optional>
 
 #include "checklist/list_count.h"
 #include "checklist/list_file.h"
 #include "platform/fonts.h"
 #include "platform/geometry.h"
+#include "platform/posix_list_files.h"
 #include "platform/text.h"
 #include "support/fakes.h"
 #include "support/modal.h"
@@ -43,13 +49,17 @@ QString boxName(int k) { return k == 7 ? QStringLiteral("Txt7") : QStringLiteral
 // moves the focus before it acts, so leaving a box saves first.
 class Checklist {
  public:
-  explicit Checklist(const std::string& file = {}, bool present = true) {
+  explicit Checklist(const std::string& file = {}, bool present = true)
+      : Checklist(fakes.listFiles) {
     if (present) fakes.listFiles.put(kDat, file);
   }
+  // Over other list files: the real ones on disk.
+  explicit Checklist(ListFiles& files)
+      : services{fakes.boxes, fakes.settings, fakes.printer, fakes.inputs, files} {}
 
   // Opened over opener, as the main window opens it, or by itself.
   void open(QWidget* opener = nullptr) {
-    window = std::make_unique<CList>(fakes.services, opener);
+    window = std::make_unique<CList>(services, opener);
     window->show();
     if (!QTest::qWaitForWindowActive(window.get())) qFatal("the checklist is not active");
   }
@@ -100,6 +110,7 @@ class Checklist {
   QWidget* focus() const { return QApplication::focusWidget(); }
 
   FakeServices fakes;
+  Services services;
   std::unique_ptr<CList> window;
 };
 
@@ -111,18 +122,6 @@ QString item(const QString& text) { return toQString(fitToWidth(toStdString(text
 QString stored(const std::string& text) { return toQString(text).trimmed(); }
 
 QString lines(const QStringList& each) { return each.join(QLatin1Char('\r')); }
-
-// What a failure to write says when CLIST.DAT changed under the window.
-QString changedUnder(const QString& failed, bool deleted) {
-  QStringList text = {failed,
-                      deleted ? QStringLiteral("CLIST.DAT がほかのプログラムで削除されています。")
-                              : QStringLiteral("CLIST.DAT がほかのプログラムで変更されています。"),
-                      QStringLiteral("ファイルには何も書き込んでいません。")};
-  if (deleted)
-    text << QStringLiteral("画面のリストはもうどのファイルにもなく、閉じるとなくなります。");
-  text << QStringLiteral("「戻る」で閉じてから開き直すと、CLIST.DAT をいまの状態で読み込みます。");
-  return lines(text);
-}
 
 // Lists "夏山1" ... "夏山<count>", the last cut after bytes of it where given.
 std::string numberedLists(int count, std::size_t lastBytes = kRecordSize) {
@@ -171,6 +170,14 @@ class ChecklistTest : public QObject {
   void aLeftScratchCopyIsTakenBackAsItIs();
   void anOutsideChangeIsNeverWrittenOver_data();
   void anOutsideChangeIsNeverWrittenOver();
+  void aChangedFileIsToldOnceAndBackClosesAtOnce_data();
+  void aChangedFileIsToldOnceAndBackClosesAtOnce();
+  void aListChosenAfterAChangeIsTheWindowsOwnOrNone_data();
+  void aListChosenAfterAChangeIsTheWindowsOwnOrNone();
+  void aSaveThatMetAChangeIsNotCalledSaved_data();
+  void aSaveThatMetAChangeIsNotCalledSaved();
+  void aSaveWhoseFileCannotBeCheckedIsTheLast_data();
+  void aSaveWhoseFileCannotBeCheckedIsTheLast();
   void aFailedSaveThenOneThatWorks_data();
   void aFailedSaveThenOneThatWorks();
   void addingBeyondTheLimitIsRefused();
@@ -659,15 +666,16 @@ void ChecklistTest::aLeftScratchCopyIsTakenBackAsItIs_data() {
   QTest::addColumn<int>("lists");
   QTest::addColumn<QString>("says");
   const QString stopped = QStringLiteral("前回の削除が途中で止まっていました。");
-  const QString takenBack = QStringLiteral("CLIST.TMP から %1 のリストを戻しました。");
   const QString mayLack =
       QStringLiteral("CLIST.TMP は削除の途中の写しなので、リストが欠けていることがあります。");
   QTest::newRow("7 records") << numberedLists(7) << 7
-                             << lines({stopped, takenBack.arg(7), mayLack});
+                             << lines({stopped,
+                                       QStringLiteral("CLIST.TMP から 7 件のリストを戻しました。"),
+                                       mayLack});
   // 7.5 records count 8, the last torn.
   QTest::newRow("7.5 records")
       << numberedLists(8, kRecordSize / 2) << 8
-      << lines({stopped, takenBack.arg(8), mayLack,
+      << lines({stopped, QStringLiteral("CLIST.TMP から 8 件のリストを戻しました。"), mayLack,
                 QStringLiteral("最後のリスト「夏山8」は途中までしか残っていません。")});
 }
 
@@ -692,23 +700,66 @@ void ChecklistTest::aLeftScratchCopyIsTakenBackAsItIs() {
   QCOMPARE(list.names()->count(), lists - 1);
 }
 
+const std::string kOwnLists = record(QStringLiteral("元1"), {QStringLiteral("元1の品")}) +
+                              record(QStringLiteral("元2"), {QStringLiteral("元2の品")}) +
+                              record(QStringLiteral("元3"), {QStringLiteral("元3の品")});
+
+// The lists of another program, "物1" ... "物<count>", each with an item.
+std::string otherLists(int count) {
+  std::string bytes;
+  for (int n = 1; n <= count; ++n)
+    bytes += record(QStringLiteral("物%1").arg(n), {QStringLiteral("物%1の品").arg(n)});
+  return bytes;
+}
+
+// What another program leaves as CLIST.DAT in place of three lists (but for a deletion):
+// three of its own where it keeps the length, else five.
+std::string otherFile(Outside change) {
+  return otherLists(change == Outside::OverwrittenSameLength ? 3 : 5);
+}
+
 void ChecklistTest::anOutsideChangeIsNeverWrittenOver_data() {
   QTest::addColumn<int>("change");
-  QTest::addColumn<std::string>("outside");
-  const std::string five = numberedLists(5);
-  for (const OutsideCase& c : kOutsideCases)
+  QTest::addColumn<QString>("removal");
+  QTest::addColumn<QString>("addition");
+  const QString removalDeleted = QStringLiteral(
+      "表示中のリストを削除できません。\r"
+      "CLIST.DAT がほかのプログラムで削除されています。\r"
+      "ファイルには何も書き込んでいません。\r"
+      "画面のリストはもうどのファイルにもなく、閉じるとなくなります。\r"
+      "「戻る」で閉じてから開き直すと、CLIST.DAT をいまの状態で読み込みます。");
+  const QString additionDeleted = QStringLiteral(
+      "リスト「冬山」を追加できません。\r"
+      "CLIST.DAT がほかのプログラムで削除されています。\r"
+      "ファイルには何も書き込んでいません。\r"
+      "画面のリストはもうどのファイルにもなく、閉じるとなくなります。\r"
+      "「戻る」で閉じてから開き直すと、CLIST.DAT をいまの状態で読み込みます。");
+  const QString removalChanged = QStringLiteral(
+      "表示中のリストを削除できません。\r"
+      "CLIST.DAT がほかのプログラムで変更されています。\r"
+      "ファイルには何も書き込んでいません。\r"
+      "「戻る」で閉じてから開き直すと、CLIST.DAT をいまの状態で読み込みます。");
+  const QString additionChanged = QStringLiteral(
+      "リスト「冬山」を追加できません。\r"
+      "CLIST.DAT がほかのプログラムで変更されています。\r"
+      "ファイルには何も書き込んでいません。\r"
+      "「戻る」で閉じてから開き直すと、CLIST.DAT をいまの状態で読み込みます。");
+  for (const OutsideCase& c : kOutsideCases) {
+    const bool deleted = c.change == Outside::Deleted;
     QTest::newRow(c.label) << static_cast<int>(c.change)
-                           << (c.change == Outside::Deleted                 ? std::string()
-                               : c.change == Outside::OverwrittenSameLength ? numberedLists(3)
-                                                                            : five);
+                           << (deleted ? removalDeleted : removalChanged)
+                           << (deleted ? additionDeleted : additionChanged);
+  }
 }
 
 // Another program replaces, deletes or writes over CLIST.DAT while the window is open: a
 // removal and an add write nothing, say why, and the window goes on.
 void ChecklistTest::anOutsideChangeIsNeverWrittenOver() {
   QFETCH(int, change);
-  QFETCH(std::string, outside);
+  QFETCH(QString, removal);
+  QFETCH(QString, addition);
   const bool deleted = static_cast<Outside>(change) == Outside::Deleted;
+  const std::string outside = otherFile(static_cast<Outside>(change));
   Checklist list(kThreeLists);
   list.open();
   list.choose(1);
@@ -719,18 +770,14 @@ void ChecklistTest::anOutsideChangeIsNeverWrittenOver() {
   QCOMPARE(list.fakes.boxes.shown,
            QList<Box>({{QStringLiteral("表示中のリストを削除してもよいですか"), 49,
                         QStringLiteral("削除"), list.window.get()},
-                       {changedUnder(QStringLiteral("表示中のリストを削除できません。"), deleted),
-                        48, error, list.window.get()},
-                       {changedUnder(QStringLiteral("リスト「冬山」を追加できません。"), deleted),
-                        48, error, list.window.get()}}));
+                       {removal, 48, error, list.window.get()},
+                       {addition, 48, error, list.window.get()}}));
   QCOMPARE(list.fakes.listFiles.contents(kDat),
            deleted ? std::nullopt : std::optional<std::string>(outside));
   QVERIFY(!list.fakes.listFiles.contents(kScratchFileName));
-  // The names as read stay; a list can be chosen and printed, and "戻る" closes.
+  // The names as read stay; the list can be printed, and "戻る" closes.
   QCOMPARE(list.names()->count(), 3);
   QCOMPARE(list.names()->currentIndex(), 1);
-  list.choose(2);
-  QCOMPARE(list.names()->currentIndex(), 2);
   list.click("Command1");
   QCOMPARE(list.fakes.printer.printed, 1);
   QCOMPARE(list.fakes.boxes.shown.size(), 3);
@@ -739,27 +786,279 @@ void ChecklistTest::anOutsideChangeIsNeverWrittenOver() {
   QCOMPARE(list.fakes.listFiles.openHandles(), 0);
 }
 
+// On disk, over the real POSIX files: the checklist opened over lists of its own in a
+// folder of its own, "元2" shown, when another program changes CLIST.DAT.
+struct ChangedOnDisk {
+  explicit ChangedOnDisk(Outside change) : change(change) {
+    std::ofstream(dat(), std::ios::binary) << kOwnLists;
+    list.open();
+    list.choose(1);
+    if (!changeOnDisk(dat(), change, otherFile(change))) qFatal("CLIST.DAT not changed as asked");
+  }
+  std::filesystem::path dat() const {
+    return std::filesystem::path(folder.path().toStdString()) / kDat;
+  }
+  std::optional<std::string> file() const {
+    if (!std::filesystem::exists(dat())) return std::nullopt;
+    std::ifstream in(dat(), std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  }
+  // What the other program left.
+  std::optional<std::string> outside() const {
+    if (change == Outside::Deleted) return std::nullopt;
+    return otherFile(change);
+  }
+
+  const Outside change;
+  QTemporaryDir folder;
+  PosixListFiles files{folder.path().toStdString()};
+  Checklist list{files};
+};
+
+void ChecklistTest::aChangedFileIsToldOnceAndBackClosesAtOnce_data() {
+  QTest::addColumn<int>("change");
+  QTest::addColumn<bool>("leftByBack");
+  QTest::addColumn<QString>("says");
+  const QString deleted = QStringLiteral(
+      "リスト「元2」の変更を保存できません。\r"
+      "CLIST.DAT がほかのプログラムで削除されています。\r"
+      "ファイルには何も書き込んでいません。\r"
+      "画面のリストはもうどのファイルにもなく、閉じるとなくなります。\r"
+      "「戻る」で閉じてから開き直すと、CLIST.DAT をいまの状態で読み込みます。");
+  const QString changed = QStringLiteral(
+      "リスト「元2」の変更を保存できません。\r"
+      "CLIST.DAT がほかのプログラムで変更されています。\r"
+      "ファイルには何も書き込んでいません。\r"
+      "「戻る」で閉じてから開き直すと、CLIST.DAT をいまの状態で読み込みます。");
+  for (const OutsideCase& c : kOutsideCases)
+    QTest::newRow(c.label) << static_cast<int>(c.change) << false
+                           << (c.change == Outside::Deleted ? deleted : changed);
+  QTest::newRow("OverwrittenInPlaceLonger, left by 戻る")
+      << static_cast<int>(Outside::OverwrittenLonger) << true << changed;
+}
+
+// On disk: another program replaces, deletes or copies over CLIST.DAT, then an edit is left
+// with Tab, or by a click on "戻る", which the box then spends. That is said once: no later
+// check can pass, so later boxes left try no save, and the next click on "戻る" closes the
+// window. The other program's file stays as it is.
+void ChecklistTest::aChangedFileIsToldOnceAndBackClosesAtOnce() {
+  QFETCH(int, change);
+  QFETCH(bool, leftByBack);
+  QFETCH(QString, says);
+  ChangedOnDisk disk(static_cast<Outside>(change));
+  Checklist& list = disk.list;
+  list.type(2, QStringLiteral("ロープ"));
+  if (leftByBack)
+    list.click("Command2");
+  else
+    QTest::keyClick(list.box(2), Qt::Key_Tab);
+  QCOMPARE(list.fakes.boxes.shown,
+           QList<Box>({{says, 48, QStringLiteral("エラー"), list.window.get()}}));
+  QVERIFY(list.window->isVisible());
+  QTest::qWait(0);
+  list.type(3, QStringLiteral("傘"));
+  QTest::keyClick(list.box(3), Qt::Key_Tab);
+  QCOMPARE(list.box(3)->text().left(1), QStringLiteral("傘"));
+  list.click("Command2");
+  QVERIFY(!list.window->isVisible());
+  QCOMPARE(list.fakes.boxes.shown.size(), 1);
+  QCOMPARE(disk.file(), disk.outside());
+}
+
+void ChecklistTest::aListChosenAfterAChangeIsTheWindowsOwnOrNone_data() {
+  QTest::addColumn<int>("change");
+  QTest::addColumn<QString>("says");
+  for (const OutsideCase& c : kOutsideCases)
+    QTest::newRow(c.label) << static_cast<int>(c.change)
+                           << (c.change == Outside::Renamed || c.change == Outside::Deleted
+                                   ? QString()
+                                   : QStringLiteral(
+                                         "リスト「元3」を読み込めません。\r"
+                                         "CLIST.DAT がほかのプログラムで変更されています。\r"
+                                         "ファイルには何も書き込んでいません。\r"
+                                         "「戻る」で閉じてから開き直すと、CLIST.DAT を"
+                                         "いまの状態で読み込みます。"));
+}
+
+// On disk: a list chosen after the change. Written over in place, the open file holds the
+// other program's lists now: a box, and none of them shows. Replaced by a rename or
+// deleted, the open file is still the window's own, and its lists show as they were.
+void ChecklistTest::aListChosenAfterAChangeIsTheWindowsOwnOrNone() {
+  QFETCH(int, change);
+  QFETCH(QString, says);
+  ChangedOnDisk disk(static_cast<Outside>(change));
+  Checklist& list = disk.list;
+  list.choose(2);
+  if (says.isEmpty()) {
+    QVERIFY(list.fakes.boxes.shown.isEmpty());
+    QCOMPARE(list.names()->currentIndex(), 2);
+    QCOMPARE(list.box(1)->text(), item(QStringLiteral("元3の品")));
+  } else {
+    QCOMPARE(list.fakes.boxes.shown,
+             QList<Box>({{says, 48, QStringLiteral("エラー"), list.window.get()}}));
+    QCOMPARE(list.names()->currentIndex(), -1);
+    for (int k = 1; k <= 30; ++k) QVERIFY(list.box(k)->text().isEmpty());
+  }
+  QCOMPARE(disk.file(), disk.outside());
+}
+
+void ChecklistTest::aSaveThatMetAChangeIsNotCalledSaved_data() {
+  QTest::addColumn<int>("change");
+  QTest::addColumn<QString>("says");
+  QTest::newRow("ReplacedByARename")
+      << static_cast<int>(Outside::Renamed)
+      << QStringLiteral(
+             "リスト「夏山」の変更を保存できません。\r"
+             "CLIST.DAT がほかのプログラムでほかのファイルに置き換えられています。\r"
+             "変更はどの CLIST.DAT にも入っていません。\r"
+             "画面のリストはもうどのファイルにもなく、閉じるとなくなります。\r"
+             "「戻る」で閉じてから開き直すと、CLIST.DAT をいまの状態で読み込みます。");
+  QTest::newRow("Deleted") << static_cast<int>(Outside::Deleted)
+                           << QStringLiteral(
+                                  "リスト「夏山」の変更を保存できません。\r"
+                                  "CLIST.DAT がほかのプログラムで削除されています。\r"
+                                  "変更はどの CLIST.DAT にも入っていません。\r"
+                                  "画面のリストはもうどのファイルにもなく、閉じるとなくなります。\r"
+                                  "「戻る」で閉じてから開き直すと、CLIST.DAT をいまの状態で"
+                                  "読み込みます。");
+  QTest::newRow("OverwrittenInPlaceLonger")
+      << static_cast<int>(Outside::OverwrittenLonger)
+      << QStringLiteral(
+             "リスト「夏山」の変更を保存できません。\r"
+             "CLIST.DAT がほかのプログラムで書き換えられています。\r"
+             "変更はそのプログラムが書いた CLIST.DAT に入ったかもしれません。\r"
+             "「戻る」で閉じてから開き直すと、CLIST.DAT をいまの状態で読み込みます。");
+}
+
+// Another program's change lands after the check, right before the write itself: the box
+// says where the change went, the edit stays unsaved in its box, and the window writes no
+// more: an add is refused, and "戻る" closes at once.
+void ChecklistTest::aSaveThatMetAChangeIsNotCalledSaved() {
+  QFETCH(int, change);
+  QFETCH(QString, says);
+  Checklist list(kThreeLists);
+  list.open();
+  list.choose(1);
+  bool changed = false;
+  list.fakes.listFiles.onOperation = [&](Op op) {
+    if (op != Op::Write || changed) return;
+    changed = true;
+    changeBehind(list.fakes.listFiles, static_cast<Outside>(change), kDat,
+                 otherFile(static_cast<Outside>(change)));
+  };
+  list.type(4, QStringLiteral("水筒"));
+  QTest::keyClick(list.box(4), Qt::Key_Tab);
+  QCOMPARE(list.fakes.boxes.shown,
+           QList<Box>({{says, 48, QStringLiteral("エラー"), list.window.get()}}));
+  QCOMPARE(list.window->changed(), -1);
+  QCOMPARE(list.box(4)->text().left(2), QStringLiteral("水筒"));
+  const std::optional<std::string> left = list.fakes.listFiles.contents(kDat);
+  QTest::qWait(0);
+  list.add(QStringLiteral("冬山"));
+  QCOMPARE(list.fakes.boxes.shown.size(), 2);
+  QCOMPARE(list.names()->count(), 3);
+  list.click("Command2");
+  QVERIFY(!list.window->isVisible());
+  QCOMPARE(list.fakes.boxes.shown.size(), 2);
+  QCOMPARE(list.fakes.listFiles.contents(kDat), left);
+}
+
+void ChecklistTest::aSaveWhoseFileCannotBeCheckedIsTheLast_data() {
+  QTest::addColumn<int>("op");
+  QTest::addColumn<int>("error");
+  QTest::addColumn<QString>("says");
+  QTest::newRow("stamp of the file written")
+      << static_cast<int>(Op::Stamp) << EIO
+      << QStringLiteral(
+             "リスト「夏山」の変更は書き込みましたが、CLIST.DAT を確かめられません。\r"
+             "ディスクの読み書きに失敗しました。\r"
+             "この画面でのこれからの変更は書き込みません。「戻る」で閉じてから開き直してください"
+             "。");
+  QTest::newRow("stamp of CLIST.DAT")
+      << static_cast<int>(Op::Verify) << EACCES
+      << QStringLiteral(
+             "リスト「夏山」の変更は書き込みましたが、CLIST.DAT を確かめられません。\r"
+             "このフォルダーまたはファイルに書き込む権限がありません。\r"
+             "この画面でのこれからの変更は書き込みません。「戻る」で閉じてから開き直してください"
+             "。");
+}
+
+// After a save that took place, a stamp that cannot be taken leaves the file's state
+// unknown: a stamp taken later would take in another program's change. The box says the
+// change is written and why nothing more will be; later boxes left try no save, an add is
+// refused, and "戻る" closes at once.
+void ChecklistTest::aSaveWhoseFileCannotBeCheckedIsTheLast() {
+  QFETCH(int, op);
+  QFETCH(int, error);
+  QFETCH(QString, says);
+  Checklist list(kThreeLists);
+  list.open();
+  list.choose(1);
+  list.fakes.listFiles.onOperation = [&](Op done) {
+    if (done == Op::Write) list.fakes.listFiles.failAlways(static_cast<Op>(op), error);
+  };
+  list.type(4, QStringLiteral("水筒"));
+  QTest::keyClick(list.box(4), Qt::Key_Tab);
+  QCOMPARE(list.fakes.boxes.shown,
+           QList<Box>({{says, 48, QStringLiteral("エラー"), list.window.get()}}));
+  QCOMPARE(stored(list.stored(1).items[3]), QStringLiteral("水筒"));
+  QCOMPARE(list.window->changed(), 0);
+  const std::string saved = list.file();
+  QTest::qWait(0);
+  list.type(5, QStringLiteral("傘"));
+  QTest::keyClick(list.box(5), Qt::Key_Tab);
+  list.add(QStringLiteral("冬山"));
+  QCOMPARE(list.fakes.boxes.shown.size(), 2);
+  QCOMPARE(list.fakes.boxes.shown.last().text,
+           QStringLiteral("リスト「冬山」を追加できません。\r"
+                          "前の書き込みのあと CLIST.DAT を確かめられなかったので、"
+                          "この画面ではもう書き込みません。\r"
+                          "「戻る」で閉じてから開き直してください。"));
+  list.click("Command2");
+  QVERIFY(!list.window->isVisible());
+  QCOMPARE(list.fakes.boxes.shown.size(), 2);
+  QCOMPARE(list.file(), saved);
+}
+
 void ChecklistTest::aFailedSaveThenOneThatWorks_data() {
   QTest::addColumn<int>("op");
   QTest::addColumn<bool>("torn");
-  QTest::newRow("torn write") << static_cast<int>(Op::Write) << true;
-  QTest::newRow("flush") << static_cast<int>(Op::Flush) << false;
+  QTest::addColumn<int>("error");
+  QTest::addColumn<QString>("says");
+  const QString ioError = QStringLiteral(
+      "リスト「夏山」の変更を保存できません。\r"
+      "ディスクの読み書きに失敗しました。\r"
+      "この変更は保存されていません。ファイルのリストは以前のままです。");
+  QTest::newRow("torn write") << static_cast<int>(Op::Write) << true << EIO << ioError;
+  QTest::newRow("flush") << static_cast<int>(Op::Flush) << false << EIO << ioError;
+  // The check before the write cannot take CLIST.DAT's stamp: that says nothing of another
+  // program.
+  QTest::newRow("stamp, I/O error") << static_cast<int>(Op::Verify) << false << EIO << ioError;
+  QTest::newRow("stamp, no access")
+      << static_cast<int>(Op::Verify) << false << EACCES
+      << QStringLiteral(
+             "リスト「夏山」の変更を保存できません。\r"
+             "このフォルダーまたはファイルに書き込む権限がありません。\r"
+             "この変更は保存されていません。ファイルのリストは以前のままです。");
 }
 
-// A failed save puts the old bytes back: the file is changed by the window's own hand, and
-// the next save goes ahead without a word. A change by another program after it is still
-// caught.
+// A save that a retry can mend leaves the old bytes in place, whatever the window's own hand
+// did to them, and the next save goes ahead without a word. A change by another program
+// after it is still caught.
 void ChecklistTest::aFailedSaveThenOneThatWorks() {
   QFETCH(int, op);
   QFETCH(bool, torn);
+  QFETCH(int, error);
+  QFETCH(QString, says);
   Checklist list(kThreeLists);
   list.open();
   list.choose(1);
   list.fakes.listFiles.tornWrites = torn;
-  list.fakes.listFiles.failAlways(static_cast<Op>(op), EIO);
+  list.fakes.listFiles.failAlways(static_cast<Op>(op), error);
   list.type(4, QStringLiteral("水筒"));
   list.click(list.box(5));
-  QCOMPARE(list.fakes.boxes.shown.size(), 1);
+  QCOMPARE(list.fakes.boxes.shown,
+           QList<Box>({{says, 48, QStringLiteral("エラー"), list.window.get()}}));
   QCOMPARE(list.file(), kThreeLists);
 
   list.fakes.listFiles.failAlways(static_cast<Op>(op), 0);
@@ -773,8 +1072,12 @@ void ChecklistTest::aFailedSaveThenOneThatWorks() {
   list.type(6, QStringLiteral("傘"));
   list.click(list.box(7));
   QCOMPARE(list.fakes.boxes.shown.size(), 2);
-  QCOMPARE(list.fakes.boxes.shown.last().text,
-           changedUnder(QStringLiteral("リスト「夏山」の変更を保存できません。"), false));
+  QCOMPARE(
+      list.fakes.boxes.shown.last().text,
+      QStringLiteral("リスト「夏山」の変更を保存できません。\r"
+                     "CLIST.DAT がほかのプログラムで変更されています。\r"
+                     "ファイルには何も書き込んでいません。\r"
+                     "「戻る」で閉じてから開き直すと、CLIST.DAT をいまの状態で読み込みます。"));
   QCOMPARE(list.file(), outside);
 }
 
@@ -793,8 +1096,10 @@ void ChecklistTest::addingBeyondTheLimitIsRefused() {
   QCOMPARE(list.names()->count(), kMaxLists);
   list.add(QStringLiteral("B"));
   QVERIFY(list.fakes.inputs.asked.isEmpty());
-  QCOMPARE(list.fakes.boxes.shown.size(), 1);
-  QVERIFY(list.fakes.boxes.shown.first().text.contains(QStringLiteral("32767")));
+  QCOMPARE(list.fakes.boxes.shown,
+           QList<Box>({{QStringLiteral("リストは 32767 件までしか作れません。\r"
+                                       "リストを追加できません。"),
+                        48, QStringLiteral("注意"), list.window.get()}}));
   QCOMPARE(list.file().size(), 23'985'444u);
 }
 
@@ -804,8 +1109,11 @@ void ChecklistTest::aFileBeyondTheLimitListsTheFirst() {
   Checklist list(manyLists(kMaxLists, 366));
   list.open();
   QCOMPARE(list.names()->count(), kMaxLists);
-  QCOMPARE(list.fakes.boxes.shown.size(), 1);
-  QVERIFY(list.fakes.boxes.shown.first().text.contains(QStringLiteral("最初の 32767")));
+  QCOMPARE(list.fakes.boxes.shown,
+           QList<Box>({{QStringLiteral("CLIST.DAT には 32767 件より多くのリストがあります。\r"
+                                       "最初の 32767 件のリストだけを表示します。"
+                                       "ほかのリストもファイルに残ります。"),
+                        48, QStringLiteral("注意"), list.window.get()}}));
   list.choose(0);
   list.click("btnRemove");
   QCOMPARE(list.file().size(), 23'985'444u);

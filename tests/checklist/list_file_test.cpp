@@ -213,7 +213,7 @@ TEST(ListFileFaults, RemovalKeepsEveryListUntilItsRename) {
   atEveryFault(
       before, after, false, [](ListFile& f) { return f.remove(1); },
       [&](Folder& folder, const FileError& error) {
-        if (error && error.step != FileStep::FlushFolder) {
+        if (error && !error.tookPlace()) {
           EXPECT_EQ(folder.files.contents(kDat), before);
           EXPECT_FALSE(folder.files.contents(kTmp));
           EXPECT_EQ(folder.listFile.records(), 3u);
@@ -227,14 +227,17 @@ TEST(ListFileFaults, RemovalKeepsEveryListUntilItsRename) {
       });
 }
 
-// A failed write leaves the file as before. Only a fault at the stamp taken after a write
-// lets it succeed: it is then said to be done, and, with the file's state unknown, the next
-// write is refused.
+// A failed write leaves the file as before. Only a fault at the stamps taken after a write
+// lets it take place: that is said, with the fault's reason, and, with the file's state
+// unknown, the next write is refused.
 void expectAsSaid(Folder& folder, const FileError& error, const std::string& before,
                   const std::string& after) {
-  EXPECT_EQ(folder.files.contents(kDat), error ? before : after);
-  if (!error) {
-    EXPECT_EQ(folder.listFile.write(0, list("Z")).step, FileStep::Verify);
+  const bool written = error.step == FileStep::Unconfirmed;
+  EXPECT_EQ(folder.files.contents(kDat), written ? after : before);
+  if (written) {
+    EXPECT_EQ(error.error, EIO);
+    EXPECT_EQ(folder.listFile.write(0, list("Z")).step, FileStep::Refused);
+    EXPECT_EQ(folder.files.contents(kDat), after);
   }
 }
 
@@ -259,7 +262,7 @@ TEST(ListFileFaults, AFailedAppendLeavesTheFileAsItWas) {
         before, after, torn, [](ListFile& f) { return f.append(list("C")); },
         [&](Folder& folder, const FileError& error) {
           expectAsSaid(folder, error, before, after);
-          EXPECT_EQ(folder.listFile.records(), error ? 2u : 3u);
+          EXPECT_EQ(folder.listFile.records(), error.step == FileStep::Unconfirmed ? 3u : 2u);
         });
 }
 
@@ -305,9 +308,17 @@ TEST_P(ListFileOutsideChangeTest, NoSaveAppendOrRemovalWritesOverIt) {
   expectRefused(folder.listFile.write(0, list("Q")));
   expectRefused(folder.listFile.append(list("Q")));
   expectRefused(folder.listFile.remove(1));
-  // Reading goes on, from the file still open (the new bytes where it was written over).
+  // Reading goes on from the file still open where it is the program's own still, and is
+  // refused where another program wrote over it.
   ListRecord second;
-  EXPECT_FALSE(folder.listFile.read(1, second));
+  const FileError read = folder.listFile.read(1, second);
+  if (test::writtenOver(GetParam().change)) {
+    EXPECT_EQ(read.step, FileStep::Verify);
+    EXPECT_EQ(read.error, ESTALE);
+  } else {
+    EXPECT_FALSE(read);
+    EXPECT_EQ(second.name, fitToWidth("B", kNameWidth));
+  }
 }
 
 // The scratch copy is complete when the change comes: the check before its rename stops it.
@@ -327,6 +338,69 @@ TEST_P(ListFileOutsideChangeTest, ARemovalCatchesItBeforeItsRename) {
 INSTANTIATE_TEST_SUITE_P(Changes, ListFileOutsideChangeTest,
                          ::testing::ValuesIn(test::kOutsideCases),
                          [](const auto& info) { return std::string(info.param.label); });
+
+struct AstrayCase {
+  const char* label;
+  Outside change;
+  FileStep step;  // what the write answers
+  int error;
+  friend void PrintTo(const AstrayCase& c, std::ostream* os) { *os << c.label; }
+};
+
+// Another program changes CLIST.DAT after the check, right before the write itself: the write
+// goes to a file that is no longer CLIST.DAT, or into the other program's file.
+class ListFileWriteAstrayTest : public ::testing::TestWithParam<AstrayCase> {
+ protected:
+  void SetUp() override {
+    ASSERT_FALSE(folder.listFile.open());
+    folder.files.onOperation = [this](Op op) {
+      if (op != Op::Write || changed_) return;
+      changed_ = true;
+      test::changeBehind(folder.files, GetParam().change, kDat,
+                         outsideFile(GetParam().change).value_or(""));
+    };
+  }
+
+  // Refused, not said to be done, and so is the next save; the other program's file keeps
+  // what it holds, but for the record written where the write went into it: no old bytes
+  // are put back into it.
+  void expectAstray(const FileError& error, std::uint64_t position, const ListRecord& record) {
+    EXPECT_TRUE(changed_);
+    EXPECT_EQ(error.step, GetParam().step);
+    EXPECT_EQ(error.error, GetParam().error);
+    std::optional<std::string> after = outsideFile(GetParam().change);
+    if (GetParam().change == Outside::OverwrittenLonger)
+      after->replace(position * kRecordSize, kRecordSize, bytesOf(record));
+    EXPECT_EQ(folder.files.contents(kDat), after);
+    const FileError next = folder.listFile.write(0, list("R"));
+    EXPECT_EQ(next.step, FileStep::Verify);
+    EXPECT_EQ(next.error, GetParam().error);
+    EXPECT_EQ(folder.files.contents(kDat), after);
+  }
+
+  Folder folder{file({"A", "B", "C"})};
+
+ private:
+  bool changed_ = false;
+};
+
+TEST_P(ListFileWriteAstrayTest, ASaveIsRefused) {
+  expectAstray(folder.listFile.write(1, list("Q")), 1, list("Q"));
+}
+
+TEST_P(ListFileWriteAstrayTest, AnAppendIsRefused) {
+  expectAstray(folder.listFile.append(list("Q")), 3, list("Q"));
+  EXPECT_EQ(folder.listFile.records(), 3u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Changes, ListFileWriteAstrayTest,
+    ::testing::Values(AstrayCase{"ReplacedByARename", Outside::Renamed, FileStep::Misplaced,
+                                 ESTALE},
+                      AstrayCase{"Deleted", Outside::Deleted, FileStep::Misplaced, ENOENT},
+                      AstrayCase{"OverwrittenInPlaceLonger", Outside::OverwrittenLonger,
+                                 FileStep::WrittenOver, ESTALE}),
+    [](const auto& info) { return std::string(info.param.label); });
 
 struct PartialCase {
   const char* label;

@@ -9,7 +9,6 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <chrono>
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
@@ -17,7 +16,6 @@
 #include <iterator>
 #include <ostream>
 #include <string>
-#include <thread>
 
 #include "checklist/list_file.h"
 #include "support/outside_change.h"
@@ -169,32 +167,7 @@ class PosixOutsideChangeTest : public PosixListFilesTest,
   }
 
   void changeBehind() const {
-    const fs::path dat = path(kListFileName);
-    switch (GetParam().change) {
-      case Outside::Deleted:
-        fs::remove(dat);
-        break;
-      case Outside::Renamed:
-        put("other", outside());
-        fs::rename(path("other"), dat);
-        break;
-      default: {
-        // Until the change time moves on: within one tick of the file system's clock a
-        // copy of the same length cannot be told from the program's own last write.
-        struct stat before {};
-        struct stat after {};
-        ASSERT_EQ(::stat(dat.c_str(), &before), 0);
-        for (;;) {
-          put(kListFileName, outside());
-          ASSERT_EQ(::stat(dat.c_str(), &after), 0);
-          if (after.st_ctim.tv_sec != before.st_ctim.tv_sec ||
-              after.st_ctim.tv_nsec != before.st_ctim.tv_nsec)
-            break;
-          std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        ASSERT_EQ(after.st_ino, before.st_ino);
-      }
-    }
+    ASSERT_TRUE(test::changeOnDisk(path(kListFileName), GetParam().change, outside()));
   }
 
   void expectRefused(const FileError& error) const {
@@ -223,6 +196,17 @@ TEST_P(PosixOutsideChangeTest, NoSaveAppendOrRemovalWritesOverIt) {
   expectRefused(listFile.append(list("Q")));
   expectRefused(listFile.remove(1));
   EXPECT_EQ(listFile.records(), 3u);
+  // A deletion or a rename over it moves the open file's change time too, and leaves the
+  // file as the program wrote it: reading goes on there only.
+  ListRecord second;
+  const FileError read = listFile.read(1, second);
+  if (test::writtenOver(GetParam().change)) {
+    EXPECT_EQ(read.step, FileStep::Verify);
+    EXPECT_EQ(read.error, ESTALE);
+  } else {
+    EXPECT_FALSE(read);
+    EXPECT_EQ(second.name, fitToWidth("B2", kNameWidth));
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Changes, PosixOutsideChangeTest, ::testing::ValuesIn(test::kOutsideCases),

@@ -13,9 +13,23 @@ std::shared_ptr<MemoryListFiles::File> MemoryListFiles::newFile(std::string byte
   return made;
 }
 
+void MemoryListFiles::link(const std::string& name, std::shared_ptr<File> file) {
+  auto& entry = folder_[name];
+  if (entry) ++entry->changes;
+  entry = std::move(file);
+}
+
+bool MemoryListFiles::unlink(const std::string& name) {
+  const auto found = folder_.find(name);
+  if (found == folder_.end()) return false;
+  ++found->second->changes;
+  folder_.erase(found);
+  return true;
+}
+
 void MemoryListFiles::put(const std::string& name, std::string bytes) {
   auto entry = newFile(std::move(bytes));
-  folder_[name] = entry;
+  link(name, entry);
   flushedFolder_[name] = entry;
 }
 
@@ -26,7 +40,7 @@ std::optional<std::string> MemoryListFiles::contents(const std::string& name) co
 }
 
 void MemoryListFiles::unlinkBehind(const std::string& name) {
-  folder_.erase(name);
+  unlink(name);
   flushedFolder_.erase(name);
 }
 
@@ -35,7 +49,7 @@ void MemoryListFiles::overwriteBehind(const std::string& name, std::string bytes
   if (found == folder_.end()) return;
   found->second->bytes = bytes;
   found->second->flushed = std::move(bytes);
-  ++found->second->changes;
+  found->second->written();
 }
 
 std::vector<std::optional<std::string>> MemoryListFiles::afterPowerCut(
@@ -89,7 +103,7 @@ int MemoryListFiles::open(const std::string& name, Mode mode, Handle& handle) {
     found = folder_.emplace(name, newFile({})).first;
   } else if (mode == Mode::Fresh) {
     found->second->bytes.clear();
-    ++found->second->changes;
+    found->second->written();
   }
   handle = next_++;
   open_[handle] = found->second;
@@ -127,7 +141,7 @@ int MemoryListFiles::write(Handle handle, std::uint64_t offset, const char* data
   // Past the end the gap reads as NUL bytes, as on a real file.
   if (f->bytes.size() < offset + length) f->bytes.resize(offset + length, '\0');
   std::copy_n(data, length, f->bytes.data() + offset);
-  ++f->changes;
+  f->written();
   return error;
 }
 
@@ -136,7 +150,7 @@ int MemoryListFiles::truncate(Handle handle, std::uint64_t length) {
   File* f = file(handle);
   if (!f) return EBADF;
   f->bytes.resize(length, '\0');
-  ++f->changes;
+  f->written();
   return 0;
 }
 
@@ -168,13 +182,13 @@ int MemoryListFiles::rename(const std::string& from, const std::string& to) {
   auto moved = found->second;
   ++moved->changes;
   folder_.erase(found);
-  folder_[to] = std::move(moved);
+  link(to, std::move(moved));
   return 0;
 }
 
 int MemoryListFiles::remove(const std::string& name) {
   if (const int error = fault(Op::Remove)) return error;
-  return folder_.erase(name) ? 0 : ENOENT;
+  return unlink(name) ? 0 : ENOENT;
 }
 
 int MemoryListFiles::flushFolder() {

@@ -16,8 +16,9 @@ namespace tavrino::test {
 // power cut would leave. Each file keeps the bytes it has now and the bytes its last
 // flush put on disk; the folder keeps the names it has now and those its last flush put
 // on disk. A failed operation changes nothing (a torn write, when asked for, writes half).
-// A file's stamp is its number and a count of its changes, which every write, truncation
-// and rename raises, as they move a real file's change time.
+// A file's stamp is its number, its length and two counts that stand for a real file's
+// times: its writes (the write time: every write and truncation) and its changes (the
+// change time: those, a rename, and a name lost to a deletion or to a rename over it).
 class MemoryListFiles final : public ListFiles {
  public:
   enum class Op {
@@ -85,13 +86,22 @@ class MemoryListFiles final : public ListFiles {
     std::string bytes;
     std::string flushed;
     std::int64_t changes = 0;
-    FileStamp stamp() const { return {0, number, bytes.size(), changes, changes}; }
+    std::int64_t writes = 0;
+    FileStamp stamp() const { return {0, number, bytes.size(), changes, writes}; }
+    void written() {
+      ++changes;
+      ++writes;
+    }
   };
   using Folder = std::map<std::string, std::shared_ptr<File>>;
 
   int fault(Op op);
   File* file(Handle handle);
   std::shared_ptr<File> newFile(std::string bytes);
+  // name leads to file from now on; the file it led to before loses that name.
+  void link(const std::string& name, std::shared_ptr<File> file);
+  // name leads nowhere from now on; false where it did already.
+  bool unlink(const std::string& name);
 
   Folder folder_;
   Folder flushedFolder_;

@@ -1,7 +1,13 @@
 #pragma once
 
+#include <sys/stat.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
 #include <ostream>
 #include <string>
+#include <thread>
 
 namespace tavrino::test {
 
@@ -15,6 +21,12 @@ struct OutsideCase {
   Outside change;
   friend void PrintTo(const OutsideCase& c, std::ostream* os) { *os << c.label; }
 };
+
+// Whether the file the program has open is itself changed; a rename or a deletion takes only
+// its name, and it stays as the program left it.
+constexpr bool writtenOver(Outside change) {
+  return change == Outside::OverwrittenLonger || change == Outside::OverwrittenSameLength;
+}
 
 inline constexpr OutsideCase kOutsideCases[] = {
     {"ReplacedByARename", Outside::Renamed},
@@ -38,6 +50,44 @@ void changeBehind(Files& files, Outside change, const std::string& name, const s
       files.overwriteBehind(name, bytes);
       break;
   }
+}
+
+// The change made on a real folder, as mv, rm and cp make it; bytes are the file it leaves.
+// False where it could not be made so: a copy in place that got a new file, a file that
+// cannot be seen.
+[[nodiscard]] inline bool changeOnDisk(const std::filesystem::path& dat, Outside change,
+                                       const std::string& bytes) {
+  const auto write = [&](const std::filesystem::path& to) {
+    return static_cast<bool>(std::ofstream(to, std::ios::binary | std::ios::trunc) << bytes);
+  };
+  switch (change) {
+    case Outside::Deleted:
+      return std::filesystem::remove(dat);
+    case Outside::Renamed: {
+      std::filesystem::path other = dat;
+      other += ".new";
+      if (!write(other)) return false;
+      std::filesystem::rename(other, dat);
+      return true;
+    }
+    case Outside::OverwrittenLonger:
+    case Outside::OverwrittenSameLength: {
+      // Until the change time moves on: within one tick of the file system's clock a copy
+      // of the same length cannot be told from the program's own last write.
+      struct stat before {};
+      struct stat after {};
+      if (::stat(dat.c_str(), &before) != 0) return false;
+      for (;;) {
+        if (!write(dat) || ::stat(dat.c_str(), &after) != 0) return false;
+        if (after.st_ctim.tv_sec != before.st_ctim.tv_sec ||
+            after.st_ctim.tv_nsec != before.st_ctim.tv_nsec)
+          break;
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+      }
+      return after.st_ino == before.st_ino;
+    }
+  }
+  return false;
 }
 
 }  // namespace tavrino::test
