@@ -28,6 +28,8 @@ QString reason(int error) {
   return QStringLiteral("ファイルの操作に失敗しました（エラー番号 %1）。").arg(error);
 }
 
+QString writesNoMore() { return QStringLiteral("この画面でのこれからの変更は書き込みません。"); }
+
 QString quoted(const QString& name) {
   return QStringLiteral("「") + name.trimmed() + QStringLiteral("」");
 }
@@ -89,7 +91,9 @@ QString changedUnder(const QString& failedLine, const FileError& error) {
             << QStringLiteral("ファイルには何も書き込んでいません。");
       if (deleted) lines << inNoFile;
   }
-  lines << QStringLiteral("「戻る」で閉じてから開き直すと、CLIST.DAT をいまの状態で読み込みます。");
+  // Leaving a box saves nothing from now on, yet the window still takes typing.
+  lines << writesNoMore()
+        << QStringLiteral("「戻る」で閉じてから開き直すと、CLIST.DAT をいまの状態で読み込みます。");
   return messageLines(lines);
 }
 
@@ -108,8 +112,7 @@ QString listFileFailure(ListAction action, const FileError& error, const QString
   if (error.step == FileStep::Unconfirmed)
     return messageLines({tookPlaceLine(action, QStringLiteral("リスト") + quoted(name)) +
                              QStringLiteral("CLIST.DAT を確かめられません。"),
-                         why,
-                         QStringLiteral("この画面でのこれからの変更は書き込みません。") + reopen});
+                         why, writesNoMore() + reopen});
   if (error.step == FileStep::Refused)
     return messageLines({first,
                          QStringLiteral("前の書き込みのあと CLIST.DAT を確かめられなかったので、"

@@ -14,6 +14,12 @@ using Sync = ListFiles::Sync;
 // Records moved by one read while listing names or copying: 732 KiB.
 constexpr std::uint64_t kChunkRecords = 1024;
 
+// Whether the file holds what it held: only writes and truncations move its length and write
+// time. The change time is left out: a deletion, or a rename over its name, moves it too.
+bool sameContents(const FileStamp& a, const FileStamp& b) {
+  return a.length == b.length && a.modified == b.modified;
+}
+
 }  // namespace
 
 ListFile::ListFile(ListFiles& files) : files_(files) {}
@@ -84,15 +90,12 @@ int ListFile::restamp() {
   return error;
 }
 
-// A deletion or a rename over CLIST.DAT moves the open file's change time as well (it loses
-// a name), yet leaves it as this program wrote it: only its length and write time tell
-// that another program wrote over it.
+// A deletion or a rename over CLIST.DAT leaves the open file as this program wrote it.
 FileError ListFile::checkOpenFileUnchanged() {
   if (!stamp_) return {};
   FileStamp now;
   if (const int error = files_.stamp(handle_, now)) return fail(FileStep::Stamp, error);
-  if (now.length != stamp_->length || now.modified != stamp_->modified)
-    return fail(FileStep::Verify, ESTALE);
+  if (!sameContents(now, *stamp_)) return fail(FileStep::Verify, ESTALE);
   return {};
 }
 
@@ -129,34 +132,48 @@ FileError ListFile::read(int position, ListRecord& record) {
   return {};
 }
 
-FileError ListFile::writeFlushed(std::uint64_t offset, const char* data, std::size_t length) {
+FileError ListFile::writeFlushed(std::uint64_t offset, const char* data, std::size_t length,
+                                 Taken& written) {
   if (const int error = files_.write(handle_, offset, data, length))
     return fail(FileStep::Write, error);
+  // Before the flush, which can take a while: a copy in place meanwhile moves what it holds.
+  written.error = files_.stamp(handle_, written.stamp);
   if (const int error = files_.flush(handle_, Sync::Data)) return fail(FileStep::Flush, error);
   return {};
 }
 
-// No lock binds other programs: one may still act between the check and the write itself.
-// What the write met is told by where CLIST.DAT leads afterwards, and by its length.
-FileError ListFile::confirmWritten(std::uint64_t length) {
+// No lock binds other programs: one may still act between the check and the write itself,
+// or around the write. What the write met is told by the open file's stamps after the write
+// and after its flush, by its length, and by where CLIST.DAT leads afterwards.
+FileError ListFile::confirmWritten(const Taken& written, std::uint64_t length) {
   // A stamp taken later would take in whatever another program did meanwhile.
   const auto unconfirmed = [this](int error) {
     stamp_.reset();
     return fail(FileStep::Unconfirmed, error);
   };
-  FileStamp written;
-  if (const int error = files_.stamp(handle_, written)) return unconfirmed(error);
-  const int error = files_.verify(kListFileName, written);
+  // Written over meanwhile: the old stamp stays, and refuses every read and write to come.
+  const auto writtenOver = [this] { return fail(FileStep::WrittenOver, ESTALE); };
+  if (written.error) return unconfirmed(written.error);
+  FileStamp flushed;
+  if (const int error = files_.stamp(handle_, flushed)) return unconfirmed(error);
+  if (!sameContents(flushed, written.stamp)) return writtenOver();
+  const int error = files_.verify(kListFileName, flushed);
+  if (error == ESTALE) {
+    // Another file, or this one written over since its stamp: the open file tells which.
+    FileStamp now;
+    if (const int stampError = files_.stamp(handle_, now)) return unconfirmed(stampError);
+    if (!sameContents(now, flushed)) return writtenOver();
+    flushed = now;
+  }
   if (error == ENOENT || error == ESTALE) {
     // The file written is no longer CLIST.DAT, but it is this program's own still: reads
     // go on from it. The check before any write to come fails: its change time moved on.
-    stamp_ = written;
+    stamp_ = flushed;
     return fail(FileStep::Misplaced, error);
   }
   if (error != 0) return unconfirmed(error);
-  // Written over meanwhile: the old stamp stays, and refuses every read and write to come.
-  if (written.length != length) return fail(FileStep::WrittenOver, ESTALE);
-  stamp_ = written;
+  if (flushed.length != length) return writtenOver();
+  stamp_ = flushed;
   return {};
 }
 
@@ -173,11 +190,12 @@ FileError ListFile::write(int position, const ListRecord& record) {
 
   const RecordBytes bytes = encodeRecord(record);
   const std::uint64_t length = std::max(length_, offset + kRecordSize);
-  const FileError failure = writeFlushed(offset, bytes.data(), bytes.size());
+  Taken written;
+  const FileError failure = writeFlushed(offset, bytes.data(), bytes.size(), written);
   if (!failure) {
     // A write that met another program's change keeps it: the old bytes are not this
     // program's to put back into that program's file.
-    const FileError confirmed = confirmWritten(length);
+    const FileError confirmed = confirmWritten(written, length);
     if (!confirmed || confirmed.tookPlace()) length_ = length;
     return confirmed;
   }
@@ -201,9 +219,10 @@ FileError ListFile::append(const ListRecord& record) {
   const RecordBytes encoded = encodeRecord(record);
   bytes.append(encoded.data(), encoded.size());
 
-  const FileError failure = writeFlushed(start, bytes.data(), bytes.size());
+  Taken written;
+  const FileError failure = writeFlushed(start, bytes.data(), bytes.size(), written);
   if (!failure) {
-    const FileError confirmed = confirmWritten(offset + kRecordSize);
+    const FileError confirmed = confirmWritten(written, offset + kRecordSize);
     if (!confirmed || confirmed.tookPlace()) {
       ++records_;
       length_ = offset + kRecordSize;

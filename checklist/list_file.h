@@ -99,17 +99,24 @@ class ListFile {
  private:
   // Bytes of records first ... first + count - 1 (0-based), missing bytes as blanks.
   FileError readRecords(std::uint64_t first, std::size_t count, std::string& bytes);
-  // What returns is on disk.
-  FileError writeFlushed(std::uint64_t offset, const char* data, std::size_t length);
+  // The open file's stamp at one moment, or the errno that kept it from being taken.
+  struct Taken {
+    FileStamp stamp;
+    int error = 0;
+  };
+  // What returns is on disk; written is the open file's stamp right after the write, before
+  // the flush.
+  FileError writeFlushed(std::uint64_t offset, const char* data, std::size_t length,
+                         Taken& written);
   FileError copyWithout(std::uint64_t skipped, ListFiles::Handle scratch);
   // Whether CLIST.DAT bears the stamp of this program's last open or write.
   FileError checkUnchanged();
   // Whether the open file holds what this program last left in it: no read shows another
   // program's lists under the names read before.
   FileError checkOpenFileUnchanged();
-  // After a write of this program's own, flushed: the stamp it left, once CLIST.DAT is
-  // seen to lead still to the file written, at the length the write left.
-  FileError confirmWritten(std::uint64_t length);
+  // After a write of this program's own, flushed: the stamp it left, once the flush is seen
+  // to find the file as written, at the length the write left, and CLIST.DAT to lead to it.
+  FileError confirmWritten(const Taken& written, std::uint64_t length);
   // The stamp after a write of this program's own; none when it cannot be taken (the
   // errno returned), which refuses every write to come.
   int restamp();

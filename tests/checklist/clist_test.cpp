@@ -727,22 +727,26 @@ void ChecklistTest::anOutsideChangeIsNeverWrittenOver_data() {
       "CLIST.DAT がほかのプログラムで削除されています。\r"
       "ファイルには何も書き込んでいません。\r"
       "画面のリストはもうどのファイルにもなく、閉じるとなくなります。\r"
+      "この画面でのこれからの変更は書き込みません。\r"
       "「戻る」で閉じてから開き直すと、CLIST.DAT をいまの状態で読み込みます。");
   const QString additionDeleted = QStringLiteral(
       "リスト「冬山」を追加できません。\r"
       "CLIST.DAT がほかのプログラムで削除されています。\r"
       "ファイルには何も書き込んでいません。\r"
       "画面のリストはもうどのファイルにもなく、閉じるとなくなります。\r"
+      "この画面でのこれからの変更は書き込みません。\r"
       "「戻る」で閉じてから開き直すと、CLIST.DAT をいまの状態で読み込みます。");
   const QString removalChanged = QStringLiteral(
       "表示中のリストを削除できません。\r"
       "CLIST.DAT がほかのプログラムで変更されています。\r"
       "ファイルには何も書き込んでいません。\r"
+      "この画面でのこれからの変更は書き込みません。\r"
       "「戻る」で閉じてから開き直すと、CLIST.DAT をいまの状態で読み込みます。");
   const QString additionChanged = QStringLiteral(
       "リスト「冬山」を追加できません。\r"
       "CLIST.DAT がほかのプログラムで変更されています。\r"
       "ファイルには何も書き込んでいません。\r"
+      "この画面でのこれからの変更は書き込みません。\r"
       "「戻る」で閉じてから開き直すと、CLIST.DAT をいまの状態で読み込みます。");
   for (const OutsideCase& c : kOutsideCases) {
     const bool deleted = c.change == Outside::Deleted;
@@ -824,11 +828,13 @@ void ChecklistTest::aChangedFileIsToldOnceAndBackClosesAtOnce_data() {
       "CLIST.DAT がほかのプログラムで削除されています。\r"
       "ファイルには何も書き込んでいません。\r"
       "画面のリストはもうどのファイルにもなく、閉じるとなくなります。\r"
+      "この画面でのこれからの変更は書き込みません。\r"
       "「戻る」で閉じてから開き直すと、CLIST.DAT をいまの状態で読み込みます。");
   const QString changed = QStringLiteral(
       "リスト「元2」の変更を保存できません。\r"
       "CLIST.DAT がほかのプログラムで変更されています。\r"
       "ファイルには何も書き込んでいません。\r"
+      "この画面でのこれからの変更は書き込みません。\r"
       "「戻る」で閉じてから開き直すと、CLIST.DAT をいまの状態で読み込みます。");
   for (const OutsideCase& c : kOutsideCases)
     QTest::newRow(c.label) << static_cast<int>(c.change) << false
@@ -876,6 +882,7 @@ void ChecklistTest::aListChosenAfterAChangeIsTheWindowsOwnOrNone_data() {
                                          "リスト「元3」を読み込めません。\r"
                                          "CLIST.DAT がほかのプログラムで変更されています。\r"
                                          "ファイルには何も書き込んでいません。\r"
+                                         "この画面でのこれからの変更は書き込みません。\r"
                                          "「戻る」で閉じてから開き直すと、CLIST.DAT を"
                                          "いまの状態で読み込みます。"));
 }
@@ -904,44 +911,54 @@ void ChecklistTest::aListChosenAfterAChangeIsTheWindowsOwnOrNone() {
 
 void ChecklistTest::aSaveThatMetAChangeIsNotCalledSaved_data() {
   QTest::addColumn<int>("change");
+  QTest::addColumn<int>("at");
   QTest::addColumn<QString>("says");
+  const QString writtenOver = QStringLiteral(
+      "リスト「夏山」の変更を保存できません。\r"
+      "CLIST.DAT がほかのプログラムで書き換えられています。\r"
+      "変更はそのプログラムが書いた CLIST.DAT に入ったかもしれません。\r"
+      "この画面でのこれからの変更は書き込みません。\r"
+      "「戻る」で閉じてから開き直すと、CLIST.DAT をいまの状態で読み込みます。");
   QTest::newRow("ReplacedByARename")
-      << static_cast<int>(Outside::Renamed)
+      << static_cast<int>(Outside::Renamed) << static_cast<int>(Op::Write)
       << QStringLiteral(
              "リスト「夏山」の変更を保存できません。\r"
              "CLIST.DAT がほかのプログラムでほかのファイルに置き換えられています。\r"
              "変更はどの CLIST.DAT にも入っていません。\r"
              "画面のリストはもうどのファイルにもなく、閉じるとなくなります。\r"
+             "この画面でのこれからの変更は書き込みません。\r"
              "「戻る」で閉じてから開き直すと、CLIST.DAT をいまの状態で読み込みます。");
-  QTest::newRow("Deleted") << static_cast<int>(Outside::Deleted)
+  QTest::newRow("Deleted") << static_cast<int>(Outside::Deleted) << static_cast<int>(Op::Write)
                            << QStringLiteral(
                                   "リスト「夏山」の変更を保存できません。\r"
                                   "CLIST.DAT がほかのプログラムで削除されています。\r"
                                   "変更はどの CLIST.DAT にも入っていません。\r"
                                   "画面のリストはもうどのファイルにもなく、閉じるとなくなります。\r"
+                                  "この画面でのこれからの変更は書き込みません。\r"
                                   "「戻る」で閉じてから開き直すと、CLIST.DAT をいまの状態で"
                                   "読み込みます。");
   QTest::newRow("OverwrittenInPlaceLonger")
-      << static_cast<int>(Outside::OverwrittenLonger)
-      << QStringLiteral(
-             "リスト「夏山」の変更を保存できません。\r"
-             "CLIST.DAT がほかのプログラムで書き換えられています。\r"
-             "変更はそのプログラムが書いた CLIST.DAT に入ったかもしれません。\r"
-             "「戻る」で閉じてから開き直すと、CLIST.DAT をいまの状態で読み込みます。");
+      << static_cast<int>(Outside::OverwrittenLonger) << static_cast<int>(Op::Write) << writtenOver;
+  // The flush takes a while: a copy of the same length landing then leaves CLIST.DAT leading
+  // to the file written, at the length written.
+  QTest::newRow("OverwrittenInPlaceSameLength during the flush")
+      << static_cast<int>(Outside::OverwrittenSameLength) << static_cast<int>(Op::Flush)
+      << writtenOver;
 }
 
-// Another program's change lands after the check, right before the write itself: the box
-// says where the change went, the edit stays unsaved in its box, and the window writes no
-// more: an add is refused, and "戻る" closes at once.
+// Another program's change lands after the check, right before the write or during its
+// flush: the box says where the change went, the edit stays unsaved in its box, and the
+// window writes no more: an add is refused, and "戻る" closes at once.
 void ChecklistTest::aSaveThatMetAChangeIsNotCalledSaved() {
   QFETCH(int, change);
+  QFETCH(int, at);
   QFETCH(QString, says);
   Checklist list(kThreeLists);
   list.open();
   list.choose(1);
   bool changed = false;
   list.fakes.listFiles.onOperation = [&](Op op) {
-    if (op != Op::Write || changed) return;
+    if (op != static_cast<Op>(at) || changed) return;
     changed = true;
     changeBehind(list.fakes.listFiles, static_cast<Outside>(change), kDat,
                  otherFile(static_cast<Outside>(change)));
@@ -1077,6 +1094,7 @@ void ChecklistTest::aFailedSaveThenOneThatWorks() {
       QStringLiteral("リスト「夏山」の変更を保存できません。\r"
                      "CLIST.DAT がほかのプログラムで変更されています。\r"
                      "ファイルには何も書き込んでいません。\r"
+                     "この画面でのこれからの変更は書き込みません。\r"
                      "「戻る」で閉じてから開き直すと、CLIST.DAT をいまの状態で読み込みます。"));
   QCOMPARE(list.file(), outside);
 }

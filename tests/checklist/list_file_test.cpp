@@ -277,11 +277,15 @@ TEST(ListFileFaults, AFullDiskRefusesAnAppendAndKeepsTheLists) {
   EXPECT_EQ(folder.files.contents(kDat), file({"A", "B"}));
 }
 
-// What then stands as CLIST.DAT: nothing where it was deleted.
-std::optional<std::string> outsideFile(Outside change) {
+// What then stands as CLIST.DAT in place of a file of records lists: nothing where it was
+// deleted; else another program's lists, as many where the copy keeps the length, two more
+// where it does not.
+std::optional<std::string> outsideFile(Outside change, std::size_t records = 3) {
   if (change == Outside::Deleted) return std::nullopt;
-  return change == Outside::OverwrittenSameLength ? file({"X", "Y", "Z"})
-                                                  : file({"V", "W", "X", "Y", "Z"});
+  const std::size_t count = change == Outside::OverwrittenSameLength ? records : records + 2;
+  std::string bytes;
+  for (std::size_t n = 1; n <= count; ++n) bytes += bytesOf(list("X" + std::to_string(n)));
+  return bytes;
 }
 
 class ListFileOutsideChangeTest : public ::testing::TestWithParam<OutsideCase> {
@@ -339,49 +343,77 @@ INSTANTIATE_TEST_SUITE_P(Changes, ListFileOutsideChangeTest,
                          ::testing::ValuesIn(test::kOutsideCases),
                          [](const auto& info) { return std::string(info.param.label); });
 
+// When another program's change lands, around a save's own write.
+enum class Moment {
+  BeforeTheWrite,  // after the check, right before the write itself
+  DuringTheFlush,  // the write done, its flush under way
+  AtTheLook,       // flushed, right before the look at where CLIST.DAT leads
+};
+
 struct AstrayCase {
   const char* label;
   Outside change;
+  Moment moment;
   FileStep step;  // what the write answers
   int error;
   friend void PrintTo(const AstrayCase& c, std::ostream* os) { *os << c.label; }
 };
 
-// Another program changes CLIST.DAT after the check, right before the write itself: the write
-// goes to a file that is no longer CLIST.DAT, or into the other program's file.
+// Another program changes CLIST.DAT around the write: the write goes to a file that is no
+// longer CLIST.DAT, or into the other program's file, or that program's copy lands over it.
 class ListFileWriteAstrayTest : public ::testing::TestWithParam<AstrayCase> {
  protected:
   void SetUp() override {
     ASSERT_FALSE(folder.listFile.open());
     folder.files.onOperation = [this](Op op) {
-      if (op != Op::Write || changed_) return;
+      if (changed_) return;
+      flushed_ = flushed_ || op == Op::Flush;
+      const Op at = GetParam().moment == Moment::BeforeTheWrite   ? Op::Write
+                    : GetParam().moment == Moment::DuringTheFlush ? Op::Flush
+                                                                  : Op::Verify;
+      if (op != at || (at == Op::Verify && !flushed_)) return;
       changed_ = true;
-      test::changeBehind(folder.files, GetParam().change, kDat,
-                         outsideFile(GetParam().change).value_or(""));
+      // Of the length the file has at that moment: after an append's write, one list more.
+      const std::size_t records = folder.files.contents(kDat)->size() / kRecordSize;
+      outside_ = outsideFile(GetParam().change, records);
+      test::changeBehind(folder.files, GetParam().change, kDat, outside_.value_or(""));
     };
   }
 
   // Refused, not said to be done, and so is the next save; the other program's file keeps
   // what it holds, but for the record written where the write went into it: no old bytes
-  // are put back into it.
+  // are put back into it. Where the open file is the window's own still, its lists read;
+  // where another program wrote over it, none of that program's lists shows.
   void expectAstray(const FileError& error, std::uint64_t position, const ListRecord& record) {
+    const AstrayCase& c = GetParam();
     EXPECT_TRUE(changed_);
-    EXPECT_EQ(error.step, GetParam().step);
-    EXPECT_EQ(error.error, GetParam().error);
-    std::optional<std::string> after = outsideFile(GetParam().change);
-    if (GetParam().change == Outside::OverwrittenLonger)
+    EXPECT_EQ(error.step, c.step);
+    EXPECT_EQ(error.error, c.error);
+    std::optional<std::string> after = outside_;
+    if (c.moment == Moment::BeforeTheWrite && test::writtenOver(c.change))
       after->replace(position * kRecordSize, kRecordSize, bytesOf(record));
     EXPECT_EQ(folder.files.contents(kDat), after);
+
+    ListRecord first;
+    const FileError read = folder.listFile.read(0, first);
+    if (test::writtenOver(c.change)) {
+      EXPECT_EQ(read.step, FileStep::Verify);
+    } else {
+      EXPECT_FALSE(read);
+      EXPECT_EQ(first.name, fitToWidth("A", kNameWidth));
+    }
     const FileError next = folder.listFile.write(0, list("R"));
     EXPECT_EQ(next.step, FileStep::Verify);
-    EXPECT_EQ(next.error, GetParam().error);
+    EXPECT_EQ(next.error, c.error);
     EXPECT_EQ(folder.files.contents(kDat), after);
   }
 
   Folder folder{file({"A", "B", "C"})};
 
  private:
+  bool flushed_ = false;
   bool changed_ = false;
+  std::optional<std::string> outside_;
 };
 
 TEST_P(ListFileWriteAstrayTest, ASaveIsRefused) {
@@ -395,12 +427,43 @@ TEST_P(ListFileWriteAstrayTest, AnAppendIsRefused) {
 
 INSTANTIATE_TEST_SUITE_P(
     Changes, ListFileWriteAstrayTest,
-    ::testing::Values(AstrayCase{"ReplacedByARename", Outside::Renamed, FileStep::Misplaced,
-                                 ESTALE},
-                      AstrayCase{"Deleted", Outside::Deleted, FileStep::Misplaced, ENOENT},
-                      AstrayCase{"OverwrittenInPlaceLonger", Outside::OverwrittenLonger,
-                                 FileStep::WrittenOver, ESTALE}),
+    ::testing::Values(
+        AstrayCase{"ReplacedByARenameBeforeTheWrite", Outside::Renamed, Moment::BeforeTheWrite,
+                   FileStep::Misplaced, ESTALE},
+        AstrayCase{"DeletedBeforeTheWrite", Outside::Deleted, Moment::BeforeTheWrite,
+                   FileStep::Misplaced, ENOENT},
+        AstrayCase{"OverwrittenInPlaceLongerBeforeTheWrite", Outside::OverwrittenLonger,
+                   Moment::BeforeTheWrite, FileStep::WrittenOver, ESTALE},
+        AstrayCase{"ReplacedByARenameDuringTheFlush", Outside::Renamed, Moment::DuringTheFlush,
+                   FileStep::Misplaced, ESTALE},
+        AstrayCase{"DeletedDuringTheFlush", Outside::Deleted, Moment::DuringTheFlush,
+                   FileStep::Misplaced, ENOENT},
+        AstrayCase{"OverwrittenInPlaceSameLengthDuringTheFlush", Outside::OverwrittenSameLength,
+                   Moment::DuringTheFlush, FileStep::WrittenOver, ESTALE},
+        AstrayCase{"OverwrittenInPlaceSameLengthAtTheLook", Outside::OverwrittenSameLength,
+                   Moment::AtTheLook, FileStep::WrittenOver, ESTALE}),
     [](const auto& info) { return std::string(info.param.label); });
+
+// Where CLIST.DAT leads elsewhere but the open file's stamp cannot be taken again, what the
+// write met is unknown: it is said to be written, and no write follows.
+TEST(ListFileWriteAstray, AnUnknownOutcomeAtTheLookIsUnconfirmed) {
+  Folder folder(file({"A", "B", "C"}));
+  ASSERT_FALSE(folder.listFile.open());
+  bool flushed = false;
+  folder.files.onOperation = [&](Op op) {
+    flushed = flushed || op == Op::Flush;
+    if (op != Op::Verify || !flushed) return;
+    folder.files.onOperation = nullptr;
+    folder.files.put(kDat, file({"X"}));
+    folder.files.failAlways(Op::Stamp, EIO);
+  };
+  const FileError error = folder.listFile.write(1, list("Q"));
+  EXPECT_EQ(error.step, FileStep::Unconfirmed);
+  EXPECT_EQ(error.error, EIO);
+  folder.files.failAlways(Op::Stamp, 0);
+  EXPECT_EQ(folder.listFile.write(0, list("R")).step, FileStep::Refused);
+  EXPECT_EQ(folder.files.contents(kDat), file({"X"}));
+}
 
 struct PartialCase {
   const char* label;
