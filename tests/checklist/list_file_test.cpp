@@ -359,6 +359,34 @@ struct AstrayCase {
   friend void PrintTo(const AstrayCase& c, std::ostream* os) { *os << c.label; }
 };
 
+// Watches a write's file operations for the moment: true once, at the operation it names.
+class MomentWatch {
+ public:
+  explicit MomentWatch(Moment moment) : moment_(moment) {}
+  bool arrives(Op op) {
+    if (passed_) return false;
+    flushed_ = flushed_ || op == Op::Flush;
+    switch (moment_) {
+      case Moment::BeforeTheWrite:
+        passed_ = op == Op::Write;
+        break;
+      case Moment::DuringTheFlush:
+        passed_ = op == Op::Flush;
+        break;
+      case Moment::AtTheLook:
+        passed_ = op == Op::Verify && flushed_;
+        break;
+    }
+    return passed_;
+  }
+  bool passed() const { return passed_; }
+
+ private:
+  Moment moment_;
+  bool flushed_ = false;
+  bool passed_ = false;
+};
+
 // Another program changes CLIST.DAT around the write: the write goes to a file that is no
 // longer CLIST.DAT, or into the other program's file, or that program's copy lands over it.
 class ListFileWriteAstrayTest : public ::testing::TestWithParam<AstrayCase> {
@@ -366,13 +394,7 @@ class ListFileWriteAstrayTest : public ::testing::TestWithParam<AstrayCase> {
   void SetUp() override {
     ASSERT_FALSE(folder.listFile.open());
     folder.files.onOperation = [this](Op op) {
-      if (changed_) return;
-      flushed_ = flushed_ || op == Op::Flush;
-      const Op at = GetParam().moment == Moment::BeforeTheWrite   ? Op::Write
-                    : GetParam().moment == Moment::DuringTheFlush ? Op::Flush
-                                                                  : Op::Verify;
-      if (op != at || (at == Op::Verify && !flushed_)) return;
-      changed_ = true;
+      if (!moment_.arrives(op)) return;
       // Of the length the file has at that moment: after an append's write, one list more.
       const std::size_t records = folder.files.contents(kDat)->size() / kRecordSize;
       outside_ = outsideFile(GetParam().change, records);
@@ -386,7 +408,7 @@ class ListFileWriteAstrayTest : public ::testing::TestWithParam<AstrayCase> {
   // where another program wrote over it, none of that program's lists shows.
   void expectAstray(const FileError& error, std::uint64_t position, const ListRecord& record) {
     const AstrayCase& c = GetParam();
-    EXPECT_TRUE(changed_);
+    EXPECT_TRUE(moment_.passed());
     EXPECT_EQ(error.step, c.step);
     EXPECT_EQ(error.error, c.error);
     std::optional<std::string> after = outside_;
@@ -411,8 +433,7 @@ class ListFileWriteAstrayTest : public ::testing::TestWithParam<AstrayCase> {
   Folder folder{file({"A", "B", "C"})};
 
  private:
-  bool flushed_ = false;
-  bool changed_ = false;
+  MomentWatch moment_{GetParam().moment};
   std::optional<std::string> outside_;
 };
 
@@ -449,15 +470,14 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(ListFileWriteAstray, AnUnknownOutcomeAtTheLookIsUnconfirmed) {
   Folder folder(file({"A", "B", "C"}));
   ASSERT_FALSE(folder.listFile.open());
-  bool flushed = false;
+  MomentWatch moment(Moment::AtTheLook);
   folder.files.onOperation = [&](Op op) {
-    flushed = flushed || op == Op::Flush;
-    if (op != Op::Verify || !flushed) return;
-    folder.files.onOperation = nullptr;
+    if (!moment.arrives(op)) return;
     folder.files.put(kDat, file({"X"}));
     folder.files.failAlways(Op::Stamp, EIO);
   };
   const FileError error = folder.listFile.write(1, list("Q"));
+  EXPECT_TRUE(moment.passed());
   EXPECT_EQ(error.step, FileStep::Unconfirmed);
   EXPECT_EQ(error.error, EIO);
   folder.files.failAlways(Op::Stamp, 0);
